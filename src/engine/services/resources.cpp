@@ -1,0 +1,91 @@
+#include "engine/services/resources.h"
+
+#include "engine/base/log.h"
+#include "engine/services/file_headers.h"
+
+namespace parvola {
+
+bool Resources::exists(const std::string& name) const {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(pathOf(name), ignored);
+}
+
+Picture Resources::picture(const std::string& name) {
+    if (name.empty()) return {};
+    if (const auto frame = frames_.find(name); frame != frames_.end()) return frame->second;
+    const auto file = texture(name);
+    return {name, file, {{}, file ? file->size : Size{}}};
+}
+
+Picture Resources::greyed(const std::string& name) {
+    Picture grey = picture(name);
+    if (!grey.texture) return grey;
+    auto texture = greyedTextures_[name].lock();
+    if (!texture) {
+        const auto convert = [colored = grey.texture] { return colored->makeImage().greyed(); };
+        texture = std::make_shared<const Texture>(Texture{grey.texture->size, convert});
+        greyedTextures_[name] = texture;
+    }
+    grey.texture = texture;
+    return grey;
+}
+
+std::shared_ptr<const Texture> Resources::texture(const std::string& name) {
+    if (const auto known = textures_.find(name); known != textures_.end()) return known->second;
+    const auto pixels = pixelSizeOfPng(pathOf(name));
+    if (!pixels) {
+        reportBroken(name);
+        return nullptr;
+    }
+    const auto decode = [this, name] {
+        auto image = Image::load(pathOf(name));
+        if (!image) reportBroken(name);
+        return std::move(image).value_or(Image{});
+    };
+    const Size size{pixels->width / kPixelsPerUnit, pixels->height / kPixelsPerUnit};
+    return textures_[name] = std::make_shared<const Texture>(Texture{size, decode});
+}
+
+void Resources::loadSpriteFrames(const std::string& sheet) { frames_.merge(framesOf(sheet)); }
+
+Frames Resources::framesOf(const std::string& sheet) {
+    Frames frames;
+    for (const auto& [name, frame] : propertyList(sheet)["frames"].entries()) {
+        const Rect area{{frame["x"].number(), frame["y"].number()},
+                        {frame["width"].number(), frame["height"].number()}};
+        const auto& page = frame["page"].text();
+        if (page && area.size.hasArea()) frames[name] = {name, texture(*page), area};
+    }
+    if (frames.empty()) reportBroken(sheet);
+    return frames;
+}
+
+void Resources::dropUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+const PropertyList& Resources::propertyList(const std::string& name) {
+    const auto [entry, isNew] = propertyLists_.try_emplace(name);
+    if (isNew) {
+        auto loaded = PropertyList::load(pathOf(name));
+        if (!loaded) reportBroken(name);
+        entry->second = std::move(loaded).value_or(PropertyList{});
+    }
+    return entry->second;
+}
+
+Seconds Resources::soundLength(const std::string& name) {
+    const auto [entry, isNew] = soundLengths_.try_emplace(name);
+    if (isNew && !name.empty()) {
+        const auto length = lengthOfMp3(pathOf(name));
+        if (!length) reportBroken(name);
+        entry->second = length.value_or(Seconds{});
+    }
+    return entry->second;
+}
+
+void Resources::reportBroken(const std::string& name) {
+    if (broken_.insert(name).second) logWarning("missing or malformed resource: {}", name);
+}
+
+}  // namespace parvola

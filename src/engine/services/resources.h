@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/base/seconds.h"
+#include "engine/services/property_list.h"
+#include "engine/video/picture.h"
+
+namespace parvola {
+
+using Frames = std::map<std::string, Picture>;
+
+/// The files that ship with the game, by name. One that is missing or malformed is logged once and acts as empty.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::filesystem::path pathOf(const std::string& name) const { return folder_ / name; }
+    bool exists(const std::string& name) const;
+
+    /// A frame of a loaded sheet, or else a file. The empty name gives the empty picture.
+    Picture picture(const std::string& name);
+    /// The same picture without its colours.
+    Picture greyed(const std::string& name);
+    /// Makes the frames of a sheet available as pictures.
+    void loadSpriteFrames(const std::string& sheet);
+    Frames framesOf(const std::string& sheet);
+    /// Textures that sprites or loaded frames still use stay.
+    void dropUnusedTextures();
+
+    /// Parsed once.
+    const PropertyList& propertyList(const std::string& name);
+    /// Zero for a sound that cannot be played.
+    Seconds soundLength(const std::string& name);
+
+    void reportBroken(const std::string& name);
+    const std::set<std::string>& broken() const { return broken_; }
+
+private:
+    std::shared_ptr<const Texture> texture(const std::string& name);
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::shared_ptr<const Texture>> textures_;
+    std::map<std::string, std::weak_ptr<const Texture>> greyedTextures_;
+    Frames frames_;
+    std::map<std::string, PropertyList> propertyLists_;
+    std::map<std::string, Seconds> soundLengths_;
+    std::set<std::string> broken_;
+};
+
+Resources& resources();
+
+}  // namespace parvola

@@ -1,0 +1,192 @@
+#include "engine/services/save_file.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "engine/base/owned.h"
+#include "engine/base/startup_error.h"
+#include "engine/services/platform.h"
+
+namespace parvola {
+namespace {
+
+namespace fs = std::filesystem;
+using Database = std::shared_ptr<sqlite3>;
+using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+/// A failed open still gives a handle, which then fails every statement.
+Database openDatabase(const std::string& name, int flags) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
+    return {handle, sqlite3_close};
+}
+
+bool execute(const Database& database, const char* sql) {
+    return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Statement prepare(const Database& database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+    return Statement{statement};
+}
+
+std::string textOf(const Statement& row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string{};
+}
+
+std::optional<SavedValue> valueOf(const Statement& row, int column) {
+    switch (sqlite3_column_type(row.get(), column)) {
+        case SQLITE_INTEGER:
+            if (!std::in_range<int>(sqlite3_column_int64(row.get(), column))) return std::nullopt;
+            return sqlite3_column_int(row.get(), column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row.get(), column));
+        case SQLITE_TEXT: return textOf(row, column);
+        default: return std::nullopt;
+    }
+}
+
+void bind(const Statement& statement, int index, int value) { sqlite3_bind_int(statement.get(), index, value); }
+
+void bind(const Statement& statement, int index, float value) { sqlite3_bind_double(statement.get(), index, value); }
+
+void bind(const Statement& statement, int index, const std::string& value) {
+    sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+struct Reading {
+    int status = SQLITE_OK;
+    SavedValues values;
+
+    /// A plain error here means a table that is not ours.
+    bool foundDamage() const { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
+};
+
+Reading readAll(const Database& database) {
+    const auto failure = [&] { return Reading{sqlite3_errcode(database.get())}; };
+
+    const Statement check = prepare(database, "PRAGMA integrity_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failure();
+    if (textOf(check, 0) != "ok") return {SQLITE_CORRUPT};
+
+    // A first run that was cut short leaves a sound file with nothing in it.
+    const Statement anyTable = prepare(database, "SELECT 1 FROM sqlite_schema");
+    if (anyTable && sqlite3_step(anyTable.get()) == SQLITE_DONE) return {};
+
+    const Statement rows = prepare(database, "SELECT key, value FROM kv");
+    if (!rows) return failure();
+    Reading reading;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        if (auto value = valueOf(rows, 1)) reading.values.emplace(textOf(rows, 0), std::move(*value));
+    }
+    return sqlite3_errcode(database.get()) == SQLITE_DONE ? std::move(reading) : failure();
+}
+
+/// Opens a file for reading without the helper files that SQLite would have to create beside it.
+std::string asImmutable(const fs::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char letter : file.string()) uri += fmt::format("%{:02x}", letter);
+    return uri + "?immutable=1";
+}
+
+Reading readFile(const fs::path& file) {
+    const Database database = openDatabase(file, SQLITE_OPEN_READWRITE);
+    // Closing would otherwise fold the log into the file, which must stay as it is if it proves damaged.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Reading reading = readAll(database);
+
+    std::error_code noLog;
+    const bool hasUnfoldedLog = fs::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
+    if (reading.status == SQLITE_OK || reading.foundDamage() || hasUnfoldedLog) return reading;
+    return readAll(openDatabase(asImmutable(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
+}
+
+bool writeAll(const Database& database, const SavedValues& values) {
+    if (!execute(database, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)")) return false;
+    const Statement upsert = prepare(database, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
+    if (!upsert) return false;
+    for (const auto& [key, value] : values) {
+        bind(upsert, 1, key);
+        std::visit([&](const auto& typed) { bind(upsert, 2, typed); }, value);
+        if (sqlite3_step(upsert.get()) != SQLITE_DONE) return false;
+        sqlite3_reset(upsert.get());
+    }
+    return execute(database, "COMMIT");
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const fs::path& folder) : path_(fs::absolute(folder) / "save.db") {
+    if (!lockFolder()) {
+        throw StartupError(fmt::format("another copy of the game is using {}; close it first", folder.string()));
+    }
+}
+
+SaveFile::~SaveFile() {
+    writer_.reset();
+    if (folderLock_ >= 0) close(folderLock_);
+}
+
+bool SaveFile::lockFolder() {
+    if (folderLock_ >= 0) return true;
+    // A folder that cannot be made is no reason not to play; the first write will report it.
+    std::error_code ignored;
+    fs::create_directories(path_.parent_path(), ignored);
+    folderLock_ = open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock_ < 0 || flock(folderLock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    close(std::exchange(folderLock_, -1));
+    return false;
+}
+
+SavedValues SaveFile::load(Platform& player) {
+    std::error_code ignored;
+    if (fs::status(path_, ignored).type() == fs::file_type::not_found) return {};
+
+    Reading reading = readFile(path_);
+    if (reading.foundDamage()) {
+        player.showMessage("Damaged save", fmt::format("Your saved game could not be read, so you are starting anew. "
+                                                       "The damaged file was kept as {}",
+                                                       moveAside().string()));
+    } else if (reading.status != SQLITE_OK) {
+        throw StartupError(fmt::format("cannot read {} ({}); check its permissions and the free space on its disk",
+                                       path_.string(), sqlite3_errstr(reading.status)));
+    }
+    return std::move(reading.values);
+}
+
+fs::path SaveFile::moveAside() const {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", path_.string(), number);
+    }
+    // The save itself goes last: a log left without it would be replayed into the new one.
+    for (const char* suffix : {"-wal", "-shm", ""}) fs::rename(path_.string() + suffix, aside + suffix, error);
+    if (error) {
+        throw StartupError(fmt::format("{} is damaged and cannot be moved aside ({}); move it away yourself",
+                                       path_.string(), error.message()));
+    }
+    return aside;
+}
+
+std::optional<std::string> SaveFile::write(const SavedValues& values) {
+    if (!lockFolder()) return "another copy of the game is using the folder";
+    bool ready = writer_ != nullptr;
+    if (!ready) {
+        writer_ = openDatabase(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        ready = sqlite3_errcode(writer_.get()) == SQLITE_OK &&
+                execute(writer_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+    }
+    if (ready && writeAll(writer_, values)) return std::nullopt;
+
+    // Closing rolls back, and the next try opens the file afresh.
+    return sqlite3_errstr(sqlite3_errcode(std::exchange(writer_, nullptr).get()));
+}
+
+}  // namespace parvola

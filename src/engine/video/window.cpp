@@ -1,0 +1,176 @@
+#include "engine/video/window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include "engine/base/log.h"
+#include "engine/base/startup_error.h"
+#include "engine/scene/director.h"
+#include "engine/scene/input.h"
+#include "engine/video/sdl_canvas.h"
+
+namespace parvola {
+namespace {
+
+constexpr Uint32 kRendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL falls back to drawing unseen when there is no display.
+std::string videoDrivers(const WindowOptions& options) {
+    if (options.offscreen) return "offscreen";
+    if (isSet("SDL_VIDEODRIVER")) return SDL_getenv("SDL_VIDEODRIVER");
+    if (isSet("WAYLAND_DISPLAY")) return "x11,wayland";
+    return "x11";
+}
+
+struct VideoSystem {
+    explicit VideoSystem(const WindowOptions& options) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers(options).c_str(), SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger arrives as the left mouse button
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw StartupError(
+                fmt::format("cannot open a display ({}); start the game from a graphical desktop", SDL_GetError()));
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+template <class T>
+T* required(T* made) {
+    if (made) return made;
+    throw StartupError(fmt::format("cannot draw ({}); install OpenGL drivers, such as Mesa's", SDL_GetError()));
+}
+
+SDL_Window* createWindow(const WindowOptions& options) {
+    const SurfaceFormat& surface = options.surface;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisampling);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags);
+}
+
+}  // namespace
+
+void tuneAllocatorForDrawing() {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+struct Window::Parts {
+    explicit Parts(const WindowOptions& options)
+        : system(options),
+          window(required(createWindow(options))),
+          renderer(required(SDL_CreateRenderer(window.get(), -1, kRendererFlags))),
+          canvas(*renderer) {}
+
+    Vec2 toDesign(int x, int y) const {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        return kWindowSize.at({static_cast<double>(x) / width, 1 - static_cast<double>(y) / height});
+    }
+
+    void toggleFullscreen() const {
+        const bool fullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void follow(const SDL_WindowEvent& change) {
+        if (change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_MINIMIZED) {
+            activity = Activity::Background;
+        } else if (change.event == SDL_WINDOWEVENT_FOCUS_GAINED || change.event == SDL_WINDOWEVENT_RESTORED) {
+            activity = Activity::Foreground;
+        }
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: activity = Activity::Closed; break;
+            case SDL_WINDOWEVENT: follow(event.window); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input().touchBegan(toDesign(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input().touchEnded(toDesign(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION: input().touchMoved(toDesign(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL:
+                input().wheelTurned(toDesign(event.wheel.mouseX, event.wheel.mouseY),
+                                    event.wheel.preciseY - event.wheel.preciseX);
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+                break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_ESCAPE) input().keyReleased(kBackKey);
+                break;
+            default: break;
+        }
+    }
+
+    VideoSystem system;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    SdlCanvas canvas;
+    Activity activity = Activity::Foreground;
+};
+
+Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
+    SDL_SetWindowMinimumSize(parts_->window.get(), 320, 180);
+}
+
+Window::~Window() = default;
+
+void Window::show() { SDL_ShowWindow(parts_->window.get()); }
+
+Window::Activity Window::pumpEvents() {
+    SDL_Event event;
+    while (parts_->activity != Activity::Closed && SDL_PollEvent(&event)) parts_->handle(event);
+    return parts_->activity;
+}
+
+void Window::draw(const Director& director) {
+    parts_->canvas.beginFrame();
+    director.draw(parts_->canvas);
+}
+
+void Window::present() { SDL_RenderPresent(parts_->renderer.get()); }
+
+void Window::waitUntilDrawn() const { parts_->canvas.read(1, 1); }
+
+Image Window::capture() const {
+    const Size size = parts_->canvas.pixelSize();
+    return parts_->canvas.read(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+void Window::showMessage(const std::string& title, const std::string& text) {
+    const bool unseen = std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen";
+    const bool shown = SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_SHOWN;
+    if (unseen || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                           shown ? parts_->window.get() : nullptr) != 0) {
+        Platform::showMessage(title, text);
+    }
+}
+
+void Window::openInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) logWarning("cannot open {}: {}", address, SDL_GetError());
+}
+
+}  // namespace parvola
