@@ -1,0 +1,160 @@
+#include "sheet.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <set>
+#include <span>
+#include <sstream>
+
+#include "engine/base/owned.h"
+
+namespace parvola::tools {
+namespace {
+
+constexpr int kPixelsPerUnit = 2;
+
+using Drawing = Owned<RsvgHandle, g_object_unref>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Pen = Owned<cairo_t, cairo_destroy>;
+
+pugi::xml_document parse(const fs::path& file) {
+    pugi::xml_document document;
+    const auto result = document.load_file(file.c_str());
+    if (!result) fail("{}: {} at byte {}", file.filename().string(), result.description(), result.offset);
+    return document;
+}
+
+Box boxOf(pugi::xml_node element) {
+    return {element.attribute("x").as_int(), element.attribute("y").as_int(), element.attribute("width").as_int(),
+            element.attribute("height").as_int()};
+}
+
+std::string inherited(pugi::xml_node element, const char* attribute) {
+    while (element && !element.attribute(attribute)) element = element.parent();
+    return element.attribute(attribute).value();
+}
+
+SheetPicture pictureOf(pugi::xml_node element, std::size_t index) {
+    if (!element.attribute("id")) element.append_attribute("id") = fmt::format("picture-{}", index).c_str();
+    const std::string skeleton = inherited(element, "data-skeleton");
+    return {.name = element.attribute("data-name").value(),
+            .id = element.attribute("id").value(),
+            .box = boxOf(element),
+            .frameList = skeleton.empty() ? inherited(element, "data-frames") : skeleton + ".atlas",
+            .rig = inherited(element, "data-rig")};
+}
+
+/// The renderer passes over these mistakes in silence, and part of a picture would be missing.
+void rejectWhatDrawsNothing(const std::string& source, const pugi::xml_document& document, const std::string& svg) {
+    std::set<std::string> ids;
+    for (const auto& found : document.select_nodes("//@id")) {
+        const std::string id = found.attribute().value();
+        if (!ids.insert(id).second) fail("{}: the id \"{}\" is used twice, here or in shared.svg", source, id);
+    }
+    for (const std::string_view opening : {"href=\"", "url("}) {
+        for (auto at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at)) {
+            at += opening.size();
+            const std::string target = svg.substr(at, svg.find_first_of("\")", at) - at);
+            if (!target.starts_with('#') || !ids.contains(target.substr(1))) {
+                fail("{}: \"{}\" is neither on this sheet nor in shared.svg", source, target);
+            }
+        }
+    }
+    for (const std::string_view unsupported : {"feDropShadow", "var(--"}) {
+        if (svg.find(unsupported) != std::string::npos) fail("{}: {} cannot be rendered", source, unsupported);
+    }
+}
+
+Drawing open(const Sheet& sheet) {
+    GError* error = nullptr;
+    Drawing drawing{
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sheet.svg.data()), sheet.svg.size(), &error)};
+    if (!drawing) fail("{}", Owned<GError, g_error_free>(error)->message);
+    return drawing;
+}
+
+Surface newSurface(int width, int height) {
+    return Surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+}
+
+/// A null id stands for the whole sheet.
+void render(const Drawing& drawing, const Sheet& sheet, const char* id, const Pen& pen) {
+    const RsvgRectangle viewport{0, 0, static_cast<double>(sheet.box.width), static_cast<double>(sheet.box.height)};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_layer(drawing.get(), pen.get(), id, &viewport, &error)) {
+        fail("{}", Owned<GError, g_error_free>(error)->message);
+    }
+}
+
+bool isBlank(const Surface& surface) {
+    cairo_surface_flush(surface.get());
+    const auto size = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+                      cairo_image_surface_get_height(surface.get());
+    return std::ranges::all_of(std::span{cairo_image_surface_get_data(surface.get()), size},
+                               [](unsigned char byte) { return byte == 0; });
+}
+
+Surface renderPicture(const Drawing& drawing, const Sheet& sheet, const SheetPicture& picture) {
+    Surface surface = newSurface(picture.box.width * kPixelsPerUnit, picture.box.height * kPixelsPerUnit);
+    const Pen pen{cairo_create(surface.get())};
+    cairo_scale(pen.get(), kPixelsPerUnit, kPixelsPerUnit);
+    cairo_translate(pen.get(), -picture.box.x, -picture.box.y);
+    render(drawing, sheet, ("#" + picture.id).c_str(), pen);
+    if (isBlank(surface)) fail("\"{}\" is blank", picture.name);
+    return surface;
+}
+
+void save(const Surface& surface, const fs::path& file) {
+    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        fail("cannot write {}", file.string());
+}
+
+}  // namespace
+
+Sheet::Sheet(const fs::path& file) : stem(file.stem()) {
+    const pugi::xml_document document = parse(file);
+    pugi::xml_node root = document.document_element();
+    box = boxOf(root);
+    for (const auto& found : root.select_nodes(".//svg[@data-name]")) {
+        pictures.push_back(pictureOf(found.node(), pictures.size()));
+    }
+    root.prepend_copy(parse(file.parent_path() / "shared.svg").document_element().child("defs"));
+
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw);
+    svg = replaced(out.str(), "@import url(shared.css);",
+                   "<![CDATA[" + readFile(file.parent_path() / "shared.css") + "]]>");
+    svg = replaced(svg, "shared.svg#", "#");
+    rejectWhatDrawsNothing(file.filename(), document, svg);
+}
+
+void renderPages(const Sheet& sheet, const std::vector<Page>& pages, const fs::path& folder) {
+    const Drawing drawing = open(sheet);
+    for (const Page& page : pages) {
+        const Surface surface = newSurface(page.width * kPixelsPerUnit, page.height * kPixelsPerUnit);
+        const Pen pen{cairo_create(surface.get())};
+        for (const auto& [picture, x, y] : page.spots) {
+            const Surface part = renderPicture(drawing, sheet, picture);
+            cairo_set_source_surface(pen.get(), part.get(), x * kPixelsPerUnit, y * kPixelsPerUnit);
+            cairo_paint(pen.get());
+        }
+        save(surface, folder / page.file);
+    }
+}
+
+void renderContactSheet(const Sheet& sheet, const fs::path& file) {
+    const Surface surface = newSurface(sheet.box.width, sheet.box.height);
+    const Pen pen{cairo_create(surface.get())};
+    cairo_set_source_rgb(pen.get(), 0.62, 0.72, 0.74);
+    cairo_paint(pen.get());
+    cairo_set_source_rgba(pen.get(), 1, 1, 1, 0.25);
+    for (const SheetPicture& picture : sheet.pictures) {
+        cairo_rectangle(pen.get(), picture.box.x, picture.box.y, picture.box.width, picture.box.height);
+    }
+    cairo_fill(pen.get());
+    render(open(sheet), sheet, nullptr, pen);
+    save(surface, file);
+}
+
+}  // namespace parvola::tools
