@@ -1,0 +1,94 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+
+/// The spelling of every saved key. Players' saves depend on it, misspellings and all.
+namespace parvola::keys {
+
+using Key = std::string;
+
+// The installation.
+constexpr auto kFirstInstall = "FirstInstall";
+constexpr auto kFromRetry = "isFromRetry";
+inline Key shopSeeded(int shop) { return fmt::format("INIT_SHOP_{}", shop); }
+
+// The wallet.
+constexpr auto kCoins = "GameCoin";
+constexpr auto kDiamonds = "GameDiamond";
+constexpr auto kTools = "GameTools";
+
+// The free-tools clock.
+constexpr auto kToolsClockHour = "GlobalTimerSavedHour";
+constexpr auto kToolsClockMinute = "GlobalTimerSavedMin";
+constexpr auto kToolsClockSecond = "GlobalTimerSavedSec";
+constexpr auto kToolsMinutesLeft = "GlobalSavedMin";
+constexpr auto kToolsSecondsLeft = "GlobalSavedSec";
+
+// The level played last.
+constexpr auto kTargetCustomers = "_CurrentLevelTargetCustomer";
+constexpr auto kServedCustomers = "_CurrentLevelServedCustomer";
+constexpr auto kLevelCoins = "_CurrentLevelGetCoin";
+constexpr auto kLevelTips = "_CurrentLevelGetTips";
+constexpr auto kLevelStars = "_CurrentLevelGetStar";
+constexpr auto kMinutesLeft = "Level_Remaining_Min";
+constexpr auto kSecondsLeft = "Level_Remaining_Sec";
+constexpr auto kGoalTextOnSuccess = "TaskPerformActivityChallengeSuccess";
+constexpr auto kGoalTextOnFail = "TaskPerformActivityChallengeFail";
+inline Key starCoins(int star) { return fmt::format("_CurrentLevelGetStar{}Coin", star); }
+
+// Rewards that a level gives only once.
+inline Key diamondGiven(int shop, int level) { return fmt::format("_CurrentLevelDiamondStatus{}{}", shop, level); }
+inline Key videoUsed(int shop, int level) { return fmt::format("_CurrentLevelVideoStatus{}{}", shop, level); }
+
+// Power-ups.
+inline Key powerUpActive(int kind) { return fmt::format("Level_PowerUp_{}", kind); }
+inline Key powerUpStock(int kind) { return fmt::format("PowerUpPopup_{}", kind); }
+
+// Achievements and daily challenges.
+constexpr auto kChallengeDrawDay = "ChangeDailyChallenge";
+inline Key achievementCount(int shop, int row) { return fmt::format("AchivementValues{}{}", shop, row); }
+inline Key challengeCount(int type) { return fmt::format("Archiement_{}_Count", type + 1); }
+inline Key servesOfCustomer(int customerType) { return fmt::format("Archiement_3_{}_Count", customerType); }
+inline Key dailyChallenge(int slot) { return fmt::format("DailyChallenge{}", slot); }
+inline Key challengeClaimed(int slot) { return fmt::format("FirstTimeComplet{}", slot); }
+
+// Read, but never written.
+constexpr auto kLevelsPlayed = "LevelPlayedCount";
+constexpr auto kGlobalCombos = "ACT_3_Combo_GlobalCount";
+inline Key globalPowerUpCount(int kind) { return fmt::format("Level_PowerUp_GlobalCount_{}", kind); }
+inline Key starsBeforeLevel(int level) { return fmt::format("HowManyStarGetInLevel{}", level); }
+
+// A shop's configuration.
+inline Key currentLevel(int shop) { return fmt::format("SHOP_{}_CURRENTLEVEL", shop); }
+inline Key stars(int shop, int level) { return fmt::format("SHOP_{}_STARS_AT_LEVEL_{}", shop, level); }
+inline Key unlockLevel(int shop, int item) { return fmt::format("SHOP_{}_ITEM_{}_UNLOCKED_AT_LEVEL", shop, item); }
+inline Key walkthroughDone(int shop, int level) {
+    return fmt::format("SHOP_{}_WALKTHROUGH_COMPLETED_AT_LEVEL_{}", shop, level);
+}
+inline Key customers(int shop, int level) { return fmt::format("SHOP_{}_NUMBEROFCUSTOMER_AT_LEVEL_{}", shop, level); }
+inline Key minutes(int shop, int level) { return fmt::format("SHOP_{}_MINUTES_AT_LEVEL_{}", shop, level); }
+inline Key seconds(int shop, int level) { return fmt::format("SHOP_{}_SECONDS_AT_LEVEL_{}", shop, level); }
+
+/// The keys of one item's upgrade record.
+struct Upgrade {
+    int shop = 0;
+    int item = 0;
+
+    Key unlockText() const { return named("UpgradeUnlockText"); }
+    Key info() const { return named("UpgradeInfo"); }
+    Key owned() const { return named("UpgradeStatus"); }
+    Key bought() const { return named("IsUpgradeProfitOrSpeed"); }
+    Key level() const { return named("UpgradeLevel"); }
+    Key price() const { return named("UpgradeCoin"); }
+    Key picture() const { return named("UpgradeItemImageName"); }
+    Key bonusKind() const { return named("UpgradeProfitOrSpeed"); }
+    Key isNew() const { return named("Upgrdenewitem"); }
+    Key bonusPercentage() const { return named("UpgradeProfitOrSpeedPercantage"); }
+
+private:
+    Key named(const char* name) const { return fmt::format("{}{}{}", name, shop, item); }
+};
+
+}  // namespace parvola::keys
