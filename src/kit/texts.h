@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/widgets/label.h"
+
+namespace parvola {
+
+constexpr auto kSystemFont = "Arial Rounded MT Bold";
+
+/// The text in the player's language, or the text itself if the table has no entry for it.
+std::string MultiLanguage(const std::string& text);
+
+/// The font rule: outside the default language, a translated label is set in the system font.
+TextStyle inPlayersLanguage(TextStyle style);
+
+/// A label that shows the translation of `text` under the font rule.
+Label& addTranslatedLabel(Node& parent, const Placement& placement, const std::string& text, TextStyle style);
+
+}  // namespace parvola
