@@ -1,0 +1,51 @@
+#include "app/application.h"
+
+#include "app/splash_screen.h"
+#include "engine/engine.h"
+#include "hub/main_screen.h"
+#include "kit/routes.h"
+#include "state/globals.h"
+
+namespace parvola {
+namespace {
+
+constexpr float kAlmostSilent = 0.0001f;
+
+std::unique_ptr<Application> current;
+
+void fillRoutes() { setRoute(Route::Title, MainScreen::createScene); }
+
+}  // namespace
+
+SurfaceFormat Application::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0};
+}
+
+void Application::finishLaunching() const {
+    globals.isIphone5 = true;
+    globals.I5_Width = 130;
+    globals.LeaderboardId = {"parvola_shop_1", "parvola_shop_2", "parvola_shop_3", "parvola_shop_4"};
+    fillRoutes();
+    director().replaceScene(SplashScreen::createScene());
+}
+
+void Application::enterBackground() const {
+    input().touchCancelled();
+    director().pause();
+    audio().pauseAllEffects();
+    audio().setEffectsVolume(kAlmostSilent);
+    audio().setMusicVolume(0);
+}
+
+void Application::enterForeground() const {
+    director().resume();
+    audio().resumeAllEffects();
+    if (globals.music == 1) audio().setMusicVolume(1);
+    if (globals.effects == 1) audio().setEffectsVolume(1);
+}
+
+void createApplication() { current = std::make_unique<Application>(); }
+
+Application& application() { return *current; }
+
+}  // namespace parvola
