@@ -1,0 +1,69 @@
+import static com.quillmarsh.tessaloom.jni.AndroidJNI.*;
+
+import org.tessaloom.lib.NativeGame;
+
+/** A host for the tests. Arguments: the library, the resource folder, the data folder, and what to do. */
+public final class HostDriver {
+    // Only in the probe library, which is the game's library with these two methods more.
+    private static native String callEveryHostMethod();
+    private static native String hostState();
+
+    public static void main(String[] arguments) {
+        System.load(arguments[0]);
+        ScaleMyView("50");
+        getReward();
+        PauseView();
+        NativeGame.start(arguments[1], arguments[2], true);
+        switch (arguments[3]) {
+            case "play" -> play();
+            case "probe" -> probe();
+            default -> throw new IllegalArgumentException(arguments[3]);
+        }
+        NativeGame.stop();
+    }
+
+    private static void play() {
+        PauseView();
+        runFrames(30);
+        say("resuming");
+        ResumeView();
+        runFrames(30);
+
+        ScaleMyView(null);
+        getMorePath(null);
+        getMoreAppImgPath(null, new String[] {null});
+        getMoreAppBtnImgPath(new String[100], null);
+        getMoreAppExtras(null);
+        getMountFilePath("/obb/\uD83C\uDF66");
+        isAdLoadFirstTimeAtLevelFromService(true);
+        isRewardedVideoAdDisplayFromService(false);
+        isAdColonyAdAvailable();
+        AdColonyVideoShown();
+        videoFailCallback();
+        CamaraCallback();
+        SingleGalleryCallback();
+        CamaraCloseCallback();
+        saveShareCallback();
+        say("sounds " + isSoundFIleExist("ui tap.mp3") + " " + isSoundFIleExist("no.mp3") + " " + isSoundFIleExist(null));
+        say("digits " + GetAccessModifier().matches("[0-9]{3}"));
+    }
+
+    private static void probe() {
+        say(callEveryHostMethod());
+        isshowFullAdAtLevelScreenFromService(true);
+        FullAdClosedCallback(true);
+        isMoreAppShowFromService(true);
+        getMorePath("more.png");
+        getMoreAppImgPath(new String[] {"stale"}, null);
+        getMoreAppImgPath(new String[] {"a", "b"}, new String[] {"c"});
+        getMoreAppBtnImgPath(new String[] {"d"}, new String[] {"e", null});
+        getMoreAppExtras(new int[] {7, 8});
+        say(hostState());
+    }
+
+    private static void runFrames(int count) {
+        for (int i = 0; i < count; ++i) NativeGame.frame(0.1);
+    }
+
+    private static void say(String line) { System.err.println("java " + line); }
+}

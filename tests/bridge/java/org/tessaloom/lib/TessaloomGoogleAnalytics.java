@@ -1,0 +1,5 @@
+package org.tessaloom.lib;
+
+public final class TessaloomGoogleAnalytics {
+    static void sendScreen(String name) { System.err.println("java sendScreen " + name); }
+}

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "support/process.h"
+
+namespace parvola {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct JavaHosting : testing::Test {
+    TempFolder folder;
+    std::string log;
+
+    JavaHosting() { fs::copy(buildFolder() / "java", folder / "classes", fs::copy_options::recursive); }
+
+    /// Runs the test host in a JVM that checks every JNI call, and returns what the Java side noted.
+    std::vector<std::string> run(const std::string& library, const std::string& task) {
+        Process jvm{{"java", "-Xcheck:jni", "-cp", folder / "classes", "HostDriver", buildFolder() / library,
+                     buildFolder() / "resources", folder / "data", task},
+                    {"SDL_VIDEODRIVER=offscreen"}};
+        EXPECT_EQ(jvm.waitForExit(), 0) << jvm.output();
+        log = jvm.output();
+        EXPECT_THAT(log, testing::Not(HasSubstr("WARNING")));
+
+        std::vector<std::string> notes;
+        std::istringstream lines{log};
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("java ")) notes.push_back(line.substr(5));
+        }
+        return notes;
+    }
+};
+
+TEST_F(JavaHosting, TheLibraryRunsToItsTitleAndTakesEveryNativeWithNulls) {
+    EXPECT_THAT(
+        run("libparvola.so", "play"),
+        ElementsAre("taskbarRemoveCallback", "hideMore", "resuming", "adshow", "sendScreen Orbelin : MainScreen",
+                    "mainScreenFalse", "hideMore", "mainScreenTrue", "sounds true false false", "digits true"));
+    EXPECT_THAT(log, HasSubstr("getMountFilePath : /obb/🍦/Zorvik"));
+    EXPECT_THAT(log, HasSubstr("AdColony Video Compelte: AdColony Video Compelte"));
+    EXPECT_EQ(
+        runSql(folder / "data/save.db", "SELECT * FROM kv WHERE key GLOB 'is*' OR key GLOB '*Service' ORDER BY key"),
+        "IsRewardedVideoDisplayFromService|0\nisAdColonyAdAvailable|0\nisAdLoadFirstTimeAtLevelFromService|1\n"
+        "isObbLoaded|1\n");
+}
+
+TEST_F(JavaHosting, CallsAndTheirAnswersCrossInBothDirections) {
+    EXPECT_THAT(
+        run("libparvola_probe.so", "probe"),
+        ElementsAre("taskbarRemoveCallback", "hideMore", "signin", "signout", "submitScore board 12",
+                    "showLeaderboard board", "showVideoAd", "showInterstitialAd", "adhide", "getInstance",
+                    "MoreAppBTNOnClickListenerF", "signed in true then false, reward true, newer true, duration 1.25",
+                    R"(true true true more.png ["a", "b"] ["c"] ["d"] ["e", ""] [7, 8])"));
+}
+
+TEST_F(JavaHosting, ACallToAMissingClassDoesNothingAndLeavesNoException) {
+    fs::remove_all(folder / "classes/org/tessaloom/cpp");
+    fs::remove(folder / "classes/org/tessaloom/lib/TessaloomGoogleAnalytics.class");
+    EXPECT_THAT(run("libparvola_probe.so", "probe"),
+                ElementsAre("taskbarRemoveCallback", "showVideoAd", "showInterstitialAd",
+                            "signed in false then false, reward true, newer false, duration 0", testing::_));
+    run("libparvola.so", "play");
+    EXPECT_THAT(log, HasSubstr("Failed to find static method of sendScreen"));
+}
+
+}  // namespace
+}  // namespace parvola

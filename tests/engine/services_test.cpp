@@ -1,0 +1,71 @@
+#include "engine/widgets/label.h"
+#include "engine/widgets/particle_system.h"
+#include "engine/widgets/skeleton.h"
+#include "support/stage.h"
+
+namespace parvola {
+namespace {
+
+using testing::ElementsAre;
+
+void useEveryKind(Stage& stage) {
+    Scene& scene = stage.scene();
+    EXPECT_EQ(scene.add<Sprite>({}, "a.png").size(), Size());
+    scene.add<Label>({}, "text", TextStyle{.font = "a.ttf", .box = {50, 50}});
+    scene.add<ParticleSystem>({}, "a.plist");
+    scene.add<Skeleton>({}, "a.json", "a.atlas").play("Walk", Skeleton::Repeat::Looping);
+    EXPECT_EQ(audio().playEffect("a.mp3"), kNoEffect);
+    audio().playMusic("a.mp3");
+    stage.advance(1s);
+}
+
+TEST(BrokenResources, AreLoggedOnceByNameAndDoNoHarm) {
+    const std::set<std::string> names{"a.png", "a.ttf", "Fallback.ttf", "a.plist", "a.json", "a.atlas", "a.mp3"};
+    for (const char* content :
+         {"", "\x89PNG rubbish", "<plist><dict><key>frames", R"({"bones": [{"name": "a", "parent": "a"}]})"}) {
+        const TempFolder folder;
+        if (*content) {
+            for (const std::string& name : names) folder.write(name, content);
+        }
+        Stage stage{{.resourceFolder = folder.path()}};
+        stage.expectBroken(names);
+        testing::internal::CaptureStderr();
+        useEveryKind(stage);
+        useEveryKind(stage);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(log, '\n'), names.size()) << log;
+    }
+}
+
+TEST(Textures, DroppingThemSparesLiveSpritesAndLoadedFrames) {
+    const Stage stage;
+    resources().loadSpriteFrames("CommonForPopup1.plist");
+    const Sprite live{"MS_Play.png"};
+    const std::weak_ptr unused = resources().picture("MS_title.png").texture;
+    resources().dropUnusedTextures();
+
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(resources().picture("MS_Play.png").texture, live.picture().texture);
+    EXPECT_FALSE(resources().picture("CWF_close-button.png").texture->makeImage().pixels.empty());
+}
+
+TEST(Sound, AnEmptyNameIsHarmlessAndAPlayingTrackPlaysOn) {
+    const Stage stage;
+    EXPECT_EQ(audio().playEffect(""), kNoEffect);
+    audio().playMusic("level screen music.mp3");
+    audio().playMusic("level screen music.mp3");
+    EXPECT_THAT(stage.speaker.tracks, ElementsAre("level screen music.mp3"));
+    EXPECT_NEAR(resources().soundLength("level screen music.mp3").count(), 64, 0.001);
+}
+
+TEST(WebAddresses, OnlyHttpsIsOpened) {
+    Stage stage;
+    for (const char* address :
+         {"http://a.example", "file:///etc/passwd", "--help", "https://a.example --x", "https://a.example/p"}) {
+        stage.platform.openWebAddress(address);
+    }
+    EXPECT_THAT(stage.platform.addresses, ElementsAre("https://a.example/p"));
+}
+
+}  // namespace
+}  // namespace parvola

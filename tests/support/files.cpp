@@ -1,0 +1,51 @@
+#include "support/files.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace parvola {
+
+namespace fs = std::filesystem;
+
+fs::path buildFolder() { return PARVOLA_BUILD_FOLDER; }
+
+TempFolder::TempFolder() {
+    std::string name = fs::temp_directory_path() / "parvola-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    path_ = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void TempFolder::write(const std::string& name, const std::string& bytes) const {
+    fs::create_directories((path_ / name).parent_path());
+    std::ofstream{path_ / name, std::ios::binary} << bytes;
+}
+
+std::string TempFolder::read(const std::string& name) const {
+    std::ostringstream bytes;
+    bytes << std::ifstream{path_ / name, std::ios::binary}.rdbuf();
+    return bytes.str();
+}
+
+std::string runSql(const fs::path& database, const std::string& sql) {
+    const auto addRow = [](void* text, int count, char** values, char**) {
+        auto& rows = *static_cast<std::string*>(text);
+        for (int i = 0; i < count; ++i) rows += std::string{values[i] ? values[i] : ""} + (i + 1 < count ? '|' : '\n');
+        return 0;
+    };
+    std::string rows;
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    if (sqlite3_exec(connection, sql.c_str(), addRow, &rows, nullptr) != SQLITE_OK) rows = sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+    return rows;
+}
+
+}  // namespace parvola

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/stage.h"
+
+namespace parvola {
+
+struct GameOptions {
+    bool draws = false;
+    std::uint32_t seed = 1;
+    Moment time = localMoment(2026, 3, 14);
+    std::filesystem::path dataFolder;  ///< give two games the same one to play a restart
+    bool staysOnSplash = false;
+};
+
+/// The whole game, launched and brought to its title screen.
+class Game : public Stage {
+public:
+    explicit Game(const GameOptions& options = {});
+};
+
+}  // namespace parvola
