@@ -5,7 +5,12 @@
 namespace parvola {
 
 /// The scenes that a screen can lead to without knowing their classes. `app/` says what builds each.
-enum class Route { Title, ShopSelection };
+enum class Route {
+    Title,
+    ShopSelection,
+    Hub,   ///< the level grid and the screens around it
+    Shop,  ///< the play scene of the current shop
+};
 
 using SceneFactory = std::shared_ptr<Scene> (*)();
 
