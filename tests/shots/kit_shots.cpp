@@ -30,7 +30,7 @@ void addLabels(Node& board) {
 
 void addCustomers(Node& board) {
     for (int x = 480; const char* animation : {"Idle", "Idle_EB", "Walk", "Happy"}) {
-        board.add<Skeleton>({.at = {x, 60}, .scale = 0.8f}, "Woman-1.json", "Woman-1.atlas").play(animation);
+        board.add<Skeleton>({.at = {x, 270}, .scale = 0.8f}, "Woman-1.json", "Woman-1.atlas").play(animation);
         x += 170;
     }
 }
