@@ -42,6 +42,10 @@ inline Key starCoins(int star) { return fmt::format("_CurrentLevelGetStar{}Coin"
 inline Key diamondGiven(int shop, int level) { return fmt::format("_CurrentLevelDiamondStatus{}{}", shop, level); }
 inline Key videoUsed(int shop, int level) { return fmt::format("_CurrentLevelVideoStatus{}{}", shop, level); }
 
+// The boosts that a level's top panel spends.
+constexpr auto kMusicBoosts = "UpgradeMusic";
+constexpr auto kTimeBoosts = "UpgradeTime";
+
 // Power-ups.
 inline Key powerUpActive(int kind) { return fmt::format("Level_PowerUp_{}", kind); }
 inline Key powerUpStock(int kind) { return fmt::format("PowerUpPopup_{}", kind); }

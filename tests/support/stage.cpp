@@ -50,7 +50,11 @@ Stage::Stage(const StageOptions& options)
     frame(0s);
 }
 
-Stage::~Stage() { EXPECT_EQ(resources().broken(), expectedBroken_) << "resources that are missing or malformed"; }
+Stage::~Stage() {
+    std::set<std::string> broken = resources().broken();
+    if (tolerated_) std::erase_if(broken, tolerated_);
+    EXPECT_EQ(broken, expectedBroken_) << "resources that are missing or malformed";
+}
 
 void Stage::frame(Seconds frameTime, const std::function<void()>& giveInput) {
     const Store::Batch inputAndTime{store()};

@@ -60,6 +60,8 @@ public:
 
     /// For a test about broken resources: exactly these must have been reported.
     void expectBroken(std::set<std::string> names) { expectedBroken_ = std::move(names); }
+    /// For resources that are known to be still to come: these may be missing, or not.
+    void tolerateBroken(std::function<bool(const std::string&)> isTolerated) { tolerated_ = std::move(isTolerated); }
 
     RecordingHost host;
     RecordingPlatform platform;
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<Window> window_;
     Engine engine_;
     std::set<std::string> expectedBroken_;
+    std::function<bool(const std::string&)> tolerated_;
 };
 
 /// The drawn pixel at a point in window coordinates.
