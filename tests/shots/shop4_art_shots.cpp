@@ -164,7 +164,7 @@ struct Shop {
     Sprite* machine;
 };
 
-/// Pictures that only the shop's first products hide, or only the locks show.
+/// Whether a station is shown: all of them are, or only what a first level owns, with locks on the rest.
 struct Shown {
     bool all;
     bool operator()(bool firstLevel = false) const { return all || firstLevel; }
