@@ -21,8 +21,8 @@ Sprite& Popup::addCloseButton(Vec2 at) {
 
 void Popup::Start_Vocal() {
     dimmer_.run(fadeIn(opening_.dimmerFade));
-    content_.run(wait(opening_.contentDelay), PopupOpenSFX,
-                 scaleTo(opening_.contentGrowth, opening_.contentScale, backOut));
+    const Action sound = opening_.withSound ? Action(PopupOpenSFX) : Action([] {});
+    content_.run(wait(opening_.contentDelay), sound, scaleTo(opening_.contentGrowth, opening_.contentScale, backOut));
     if (!opening_.childrenHop) return;
     for (const auto& child : content_.children()) {
         if (child->tag() != 0) child->run(jumpBy(1.5s, {}, {.height = 20}, backInOut));

@@ -14,6 +14,8 @@ struct Opening {
     float contentScale = 1;
     /// Every child of the content whose tag is not 0 makes one hop.
     bool childrenHop = false;
+    /// The popup sound as the content comes; a popup with a sound of its own goes without.
+    bool withSound = true;
 };
 
 /// A screen over a dimmer, which is its input gate. It swallows all input until it has removed itself.

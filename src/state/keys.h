@@ -41,6 +41,9 @@ inline Key starCoins(int star) { return fmt::format("_CurrentLevelGetStar{}Coin"
 // Rewards that a level gives only once.
 inline Key diamondGiven(int shop, int level) { return fmt::format("_CurrentLevelDiamondStatus{}{}", shop, level); }
 inline Key videoUsed(int shop, int level) { return fmt::format("_CurrentLevelVideoStatus{}{}", shop, level); }
+/// The reward flag of the double-coins video, which the host sets once the video has been watched. Apart from
+/// `videoUsed`, whose family it would otherwise share, and with a separator, so that no two levels meet in one key.
+inline Key doubleRewardVideo(int shop, int level) { return fmt::format("DoubleRewardVideo{}_{}", shop, level); }
 
 // The boosts that a level's top panel spends.
 constexpr auto kMusicBoosts = "UpgradeMusic";

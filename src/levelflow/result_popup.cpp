@@ -1,0 +1,101 @@
+#include "levelflow/result_popup.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "bridge/demo_class.h"
+#include "engine/services/audio.h"
+#include "engine/services/store.h"
+#include "kit/effects.h"
+#include "kit/routes.h"
+#include "kit/texts.h"
+#include "state/globals.h"
+#include "state/keys.h"
+#include "state/level_result.h"
+
+namespace parvola {
+namespace {
+
+constexpr Seconds kBannerDelay = 1.5s;
+constexpr Seconds kServedFrom = 2s;
+constexpr Seconds kServedSpan = 500ms;
+
+TextStyle figureStyle(Size box) {
+    return {.font = "comicbd_0.ttf", .size = 45, .color = kBoardInk, .box = box, .align = kAlignLeft};
+}
+
+Label& addFigure(Sprite& icon, Vec2 at, Size box, std::string text) {
+    return icon.add<Label>({.at = at, .anchor = {0, 0.5f}}, std::move(text), figureStyle(box));
+}
+
+}  // namespace
+
+std::string timePart(int value) { return value < 0 ? "00" : fmt::format("{:02d}", value); }
+
+ResultPopup::ResultPopup(const std::string& analyticsName, const Opening& opening)
+    : Popup(analyticsName, opening), wallet_(*this, isShop4()) {
+    everyFrame("update", [this](Seconds) { update(); });
+    after(kBannerDelay, [] { demoClass::Show_Banner(); });
+}
+
+bool ResultPopup::isShop4() { return globals.WHICHPARVOLA == 4; }
+
+ResultPopup::Figures ResultPopup::addFigures(float drop) {
+    Layer& board = content();
+    auto& servedIcon = board.add<Sprite>({.at = {314, 445 - drop}}, "SP_User.png");
+    auto& coinIcon = board.add<Sprite>({.at = {477, 443 - drop}}, "SP_Coin.png");
+    auto& clockIcon = board.add<Sprite>({.at = {639, 448 - drop}}, "SP_Clock.png");
+    addFigure(clockIcon, {53, 26}, {93, 40},
+              fmt::format("{}:{}", timePart(getCurLevel_RemainingTimeMin()), timePart(getCurLevel_RemainingTimeSec())));
+    return {.served = addFigure(servedIcon, {53, 26}, {93, 40}, "0/0"),
+            .coins = addFigure(coinIcon, {53, 31}, {93, 40}, "0"),
+            .tips = addFigure(coinIcon, {58, 8}, {60, 25}, "0")};
+}
+
+void ResultPopup::countUp(Label& label, int steps, Seconds start, Seconds span,
+                          const std::function<std::string(int)>& text, const std::function<void()>& first) {
+    if (steps < 0) return;
+    const auto write = [&label, text](int step) { label.setText(text(step)); };
+    label.run(
+        wait(start),
+        [write, first] {
+            write(0);
+            if (first) first();
+        },
+        tween(span, linear, [write, steps](Node&) -> Pose {
+            // A step lands on its own moment, not a rounding error before it.
+            return [write, steps](float progress) {
+                write(static_cast<int>(std::floor(progress * static_cast<float>(steps) + 1e-3f)));
+            };
+        }));
+}
+
+void ResultPopup::countServed(Label& served) {
+    countUp(served, getCurLevel_ServedCustomer(), kServedFrom, kServedSpan,
+            [](int step) { return fmt::format("{}/{}", step, getCurLevel_TargetCustomer()); });
+}
+
+void ResultPopup::growButton(Sprite& button, Seconds start, const std::string& sound) {
+    button.run(
+        wait(start), [sound] { audio().playEffect(sound); }, scaleTo(500ms, 1, backOut));
+}
+
+Label& ResultPopup::addGoalText(Vec2 at, const std::string& stored, const std::string& fallback) {
+    return addTranslatedLabel(content(), {.at = at, .anchor = {0, 0.5f}}, stored.empty() ? fallback : stored,
+                              {.font = "comicbd_0.ttf", .size = 150, .color = kBoardInk, .box = {500, 70}});
+}
+
+void ResultPopup::pressToLeave(Sprite& button, void (*sound)(), Seconds delay, std::function<void()> way) {
+    sound();
+    TapEffect(button);
+    disableInput();
+    after(delay, std::move(way));
+}
+
+void ResultPopup::leaveForRetry() {
+    store().setBool(keys::kFromRetry, true);
+    goTo(Route::Hub, roundFade(1s));
+}
+
+}  // namespace parvola

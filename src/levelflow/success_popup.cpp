@@ -1,0 +1,263 @@
+#include "levelflow/success_popup.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "bridge/demo_class.h"
+#include "engine/services/audio.h"
+#include "engine/services/store.h"
+#include "kit/effects.h"
+#include "kit/routes.h"
+#include "kit/sounds.h"
+#include "kit/texts.h"
+#include "levelflow/coin_burst.h"
+#include "state/balances.h"
+#include "state/challenges.h"
+#include "state/globals.h"
+#include "state/keys.h"
+#include "state/level_result.h"
+#include "state/progress.h"
+
+namespace parvola {
+namespace {
+
+constexpr float kDrop = 15;
+constexpr Vec2 kShop4Shift{50, 0};
+constexpr Vec2 kOutOfReach{100000, 100000};
+constexpr auto kVideoPoll = "videoCallBack";
+
+/// Where the count-ups and the prizes come, in seconds after the popup.
+constexpr Seconds kTitleAt = 1s;
+constexpr Seconds kTitleStarsAt = 2s;
+constexpr Seconds kTitleStarStagger = 200ms;
+constexpr Seconds kCoinsAt = 3s;
+constexpr Seconds kLevelCoinsAt = 4s;
+constexpr Seconds kDiamondAt = 5s;
+constexpr Seconds kDiamondLandsAt = 5.3s;
+constexpr Seconds kDoubleRewardAt = 6s;
+constexpr Seconds kRetryAt = 6.2s;
+constexpr Seconds kNextAt = 6.4s;
+constexpr Seconds kNextLeavesAfter = 2.4s;
+constexpr Seconds kRetryLeavesAfter = 400ms;
+
+struct TitleStar {
+    float x;
+    Scale scale;
+    const char* sound;
+};
+
+constexpr std::array kTitleStars{TitleStar{78, 0.8f, "button_1.mp3"}, TitleStar{175, 1, "button_2.mp3"},
+                                 TitleStar{273, 0.8f, "button_3.mp3"}};
+
+Action pulseForever() { return forever(scaleTo(300ms, 1.1f, backOut), scaleTo(300ms, 1, backIn), wait(1s)); }
+
+std::string number(int value) { return fmt::format("{}", value); }
+
+TextStyle boardStyle(float size, Color color, Size box) {
+    return {.font = "comicbd_0.ttf", .size = size, .color = color, .box = box};
+}
+
+}  // namespace
+
+SuccessPopup::SuccessPopup()
+    : ResultPopup("Quorrin  : SuccessPopup", {.contentGrowth = 0s,
+                                              .contentAnchor = {0.5f, 0.25f},
+                                              .contentScale = 0.85f,
+                                              .childrenHop = true,
+                                              .withSound = false}),
+      earlierBestStars_(GetHowManyStarInPerticularLevel(globals.whichLevel)) {
+    incAchievment(kStarsEarned, getCurLevel_GetStar());
+    incAchievment(kTipsEarned, getCurLevel_GetTips());
+    content().setPosition(Vec2{0, 25 - 30} + (isShop4() ? kShop4Shift : Vec2{}));
+}
+
+void SuccessPopup::PauseMethod() {
+    Node* shop = parent();
+    if (!shop || !shop->parent()) return;
+    shop->parent()->pauseTree();
+    resume();
+}
+
+void SuccessPopup::Create_PlayArea() {
+    Layer& board = content();
+    board.add<Sprite>({.at = {520, 401}, .tag = 0, .scale = 2.5f}, "Surprize_Rays.png").run(forever(rotateBy(1s, 30)));
+    board.add<Sprite>({.at = {520, 401}, .tag = 0}, "SP_Popup.png");
+    addTitle();
+    board.add<Label>({.at = {513, 593 + kDrop}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
+                     inPlayersLanguage(boardStyle(70, kBoardInk, {260, 29})));
+    starBar_.emplace(board);
+
+    const Figures figures = addFigures(kDrop);
+    countServed(figures.served);
+    const int coins = getCurLevel_GetCoin();
+    const int tips = getCurLevel_GetTips();
+    const Node& coinIcon = *figures.coins.parent();
+    countUp(figures.coins, coins - tips, kCoinsAt, 1s, number, [this, &coinIcon] {
+        AddParticle(*this, "SuccessCoinParticle.plist", coinIcon.positionIn(*this),
+                    {.removesWhenFinished = true, .z = 100});
+    });
+    countUp(figures.tips, tips, kCoinsAt, 1s, number, [] { audio().playEffect("coin count.mp3"); });
+
+    addLevelCoins();
+    addDiamond();
+    addDoubleReward();
+    addButtons();
+    addGoalText({266, 491}, getCur_GoalTaskPerformNameSuccess(), "Congrats!! You served the required customers.");
+}
+
+void SuccessPopup::addTitle() {
+    auto& plate =
+        content().add<Sprite>({.at = {520, 668}, .tag = 0, .scale = 4, .visible = false}, "SP_PopupTitle.png");
+    addTranslatedLabel(plate, {.at = {176, 52}}, "Success", boardStyle(45, kWhite, {212, 50}));
+    plate.run(
+        wait(kTitleAt), appear(), [] { audio().playEffect("success sound.mp3"); }, scaleTo(500ms, 1));
+
+    for (std::size_t i = 0; i < kTitleStars.size(); ++i) {
+        const TitleStar& star = kTitleStars.at(i);
+        auto& sprite =
+            plate.add<Sprite>({.at = {star.x, 54}, .z = -1, .anchor = {0.5f, 0}, .scale = 0}, "SP_PopupTitleStar.png");
+        sprite.run(wait(kTitleStarsAt + kTitleStarStagger * static_cast<double>(i)),
+                   scaleTo(500ms, star.scale, backOut),
+                   [sound = std::string(star.sound)] { audio().playEffect(sound); });
+    }
+}
+
+void SuccessPopup::addLevelCoins() {
+    scoreBorder_ = &content().add<Sprite>({.at = {436, 352 - kDrop}}, "SP_CoinScoreBord.png");
+    levelCoins_ =
+        &scoreBorder_->add<Label>({.at = {65, 38}, .anchor = {0, 0.5f}}, "0",
+                                  TextStyle{.font = "comicbd_0.ttf", .size = 45, .box = {66, 45}, .align = kAlignLeft});
+    countUp(*levelCoins_, getCurLevel_GetCoin(), kLevelCoinsAt, 1s, number, [this] {
+        audio().playEffect("coin count.mp3");
+        AddParticle(*this, "SuccessCoinParticle.plist", scoreBorder_->positionIn(*this),
+                    {.removesWhenFinished = true, .z = 100});
+    });
+}
+
+void SuccessPopup::addDiamond() {
+    Layer& board = content();
+    auto& caption = addTranslatedLabel(board, {.at = {255, 388 - kDrop}, .anchor = {0, 0.5f}, .visible = false},
+                                       "Completion Reward", boardStyle(44, kBoardInk, {90, 45}));
+    auto& amount = board.add<Label>({.at = {248, 340 - kDrop}, .anchor = {0, 0.5f}, .visible = false}, "+1",
+                                    TextStyle{.font = "comicbd_0.ttf", .size = 25, .color = kBoardInk});
+    auto& shadow = board.add<Sprite>({.at = {309, 337 - kDrop}, .z = 1}, "SP_DiamondShadow.png");
+    auto& diamond = shadow.add<Sprite>({.at = shadow.center(), .z = 1, .scale = 8, .visible = false}, "SP_Diamond.png");
+
+    diamond.run(wait(kDiamondAt), appear(), scaleTo(200ms, 1), wait(kDiamondLandsAt - kDiamondAt - 200ms),
+                [&diamond, &caption, &amount] {
+                    audio().playEffect("diamond effect.mp3");
+                    caption.show();
+                    amount.show();
+                    AddParticle(diamond, "WelcomeStarParticle.plist", diamond.center(), {.z = 10});
+                    AddParticle(diamond, "SuccessDiamondParticle.plist", diamond.center(),
+                                {.removesWhenFinished = true, .z = 10});
+                });
+
+    // The diamond shows on every win, but a shop's level gives it once.
+    if (!getCurLevel_DiamondStatus(globals.whichLevel)) {
+        setCurLevel_DiamondStatus(globals.whichLevel, true);
+        INCDiamond(1);
+    }
+}
+
+void SuccessPopup::addDoubleReward() {
+    if (getCurLevel_VideoStatus(globals.whichLevel)) return;
+    doubleReward_ = &content().add<Sprite>({.at = {644, 363 - kDrop}, .visible = false}, "SP_VideoBtn.png");
+    doubleReward_->add<Sprite>({.at = {-6, 36}}, "SP_Video.png");
+    doubleReward_->add<Sprite>({.at = {-6, 36}}, "SP_VideoIcon.png").run(pulseForever());
+    addTranslatedLabel(*doubleReward_, {.at = {25, 56}, .anchor = {0, 0.5f}, .rotation = -5}, "Double Your Reward",
+                       boardStyle(45, kWhite, {186, 28}));
+    doubleReward_
+        ->add<Label>({.at = {124, 39}, .rotation = -5}, "\u00d72", TextStyle{.font = "comicbd_0.ttf", .size = 25})
+        .run(pulseForever());
+    doubleReward_->run(wait(kDoubleRewardAt), appear());
+}
+
+void SuccessPopup::addButtons() {
+    retry_ = &content().add<Sprite>({.at = {362, 238}, .scale = 0}, "SP_RetryBtn.png");
+    next_ = &content().add<Sprite>({.at = {677, 238}, .scale = 0}, "SP_NextBtn.png");
+    growButton(*retry_, kRetryAt, "button_2.mp3");
+    growButton(*next_, kNextAt, "button_3.mp3");
+}
+
+void SuccessPopup::DisplayStar(float percentage) {
+    incAchievment(kLevelsWon, 1);
+    if (getCurLevel_GetStar() <= 0 || !starBar_) return;
+    starBar_->fill(percentage, [this] { payStars(); });
+}
+
+void SuccessPopup::payStars() {
+    if (!starBar_) return;
+    const std::array coins{getCurLevel_GetPerStar1Coin(), getCurLevel_GetPerStar2Coin(), getCurLevel_GetPerStar3Coin()};
+    for (int star = 1; star <= ResultStarBar::kStars; ++star) {
+        if (earlierBestStars_ >= star || getCurLevel_GetStar() < star) continue;
+        Sound_StarFill();
+        AddCoinToPanel(coins.at(star - 1), starBar_->star(star).positionIn(*this));
+    }
+}
+
+void SuccessPopup::AddCoinToPanel(int amount, Vec2 at) {
+    auto unpaid = unlanded_.emplace_back(std::make_shared<int>(amount));
+    burstCoins(*this, at, wallet().coinTarget(), [unpaid] { INCCoin(std::exchange(*unpaid, 0)); });
+}
+
+void SuccessPopup::payUnlanded() {
+    for (const auto& unpaid : unlanded_) INCCoin(std::exchange(*unpaid, 0));
+}
+
+void SuccessPopup::update() {
+    if (starBar_) starBar_->popPassedStars();
+    ResultPopup::update();
+}
+
+void SuccessPopup::onTap(Vec2 at) { tapRetry(at) || tapNext(at) || tapDoubleReward(at) || wallet().tap(at); }
+
+bool SuccessPopup::tapRetry(Vec2 at) {
+    if (!retry_->contains(at)) return false;
+    pressToLeave(*retry_, ButtonSound, kRetryLeavesAfter, [this] {
+        payUnlanded();
+        leaveForRetry();
+    });
+    return true;
+}
+
+bool SuccessPopup::tapNext(Vec2 at) {
+    if (!next_->contains(at)) return false;
+    globals.isSuccessCall = true;
+    pressToLeave(*next_, ButtonSound, kNextLeavesAfter, [this] {
+        payUnlanded();
+        INCCoin(getCurLevel_GetCoin());
+        demoClass::ShowFullScreenAd();
+        goTo(Route::Hub, fadeThroughBlack(100ms));
+    });
+    return true;
+}
+
+bool SuccessPopup::tapDoubleReward(Vec2 at) {
+    // It answers only once it shows.
+    if (!doubleReward_ || !doubleReward_->isVisible() || !doubleReward_->contains(at)) return false;
+    TapEffect(*doubleReward_);
+    ButtonSound();
+    Touch_Method(500ms);
+    if (getCurLevel_VideoStatus(globals.whichLevel)) return true;
+    demoClass::showVideoAd(keys::doubleRewardVideo(globals.WHICHPARVOLA, globals.whichLevel));
+    everyFrame(kVideoPoll, [this](Seconds) { pollDoubleReward(); });
+    return true;
+}
+
+void SuccessPopup::pollDoubleReward() {
+    const auto reward = keys::doubleRewardVideo(globals.WHICHPARVOLA, globals.whichLevel);
+    if (!demoClass::isItemUnlock(reward)) return;
+    unschedule(kVideoPoll);
+    // The coins are credited with the flag that spends the offer; the coins that fly only show it.
+    store().setBool(reward, false);
+    setCurLevel_VideoStatus(globals.whichLevel, true);
+    const int coins = getCurLevel_GetCoin();
+    INCCoin(coins);
+    burstCoins(*this, scoreBorder_->positionIn(*this), wallet().coinTarget());
+    levelCoins_->setText(number(2 * coins));
+    doubleReward_->setPosition(kOutOfReach);
+}
+
+}  // namespace parvola

@@ -1,0 +1,85 @@
+#include "levelflow/fail_popup.h"
+#include "levelflow/pause_screen.h"
+#include "levelflow/success_popup.h"
+#include "state/globals.h"
+#include "state/level_result.h"
+#include "support/game.h"
+#include "support/stand_in_shop.h"
+
+namespace parvola {
+namespace {
+
+/// A good level 12: eight of eight served, 57 coins with 9 of tips, three stars, 1:05 left.
+void recordAWin() {
+    globals.whichLevel = 12;
+    setCurLevel_TargetCustomer(8);
+    setCurLevel_ServedCustomer(8);
+    setCurLevel_GetCoin(57);
+    setCurLevel_GetTips(9);
+    setCurLevel_GetStar(3);
+    for (int star = 1; star <= 3; ++star) setCurLevel_GetPerStarCoin(star, 10 * star);
+    setCurLevel_RemainingTime(1, 5);
+}
+
+void recordALoss() {
+    globals.whichLevel = 7;
+    setCurLevel_TargetCustomer(10);
+    setCurLevel_ServedCustomer(6);
+    setCurLevel_GetCoin(31);
+    setCurLevel_GetTips(4);
+    setCurLevel_RemainingTime(0, 0);
+    setCur_GoalTaskPerformNameFail("Serve 2 chocolate cones.");
+}
+
+void showSuccess(Game& game, int shopNumber) {
+    recordAWin();
+    const StandInShop shop{game.scene(), shopNumber, true};
+    auto& popup = shop.add<SuccessPopup>(kResultPopupTag);
+    popup.PauseMethod();
+    popup.Create_PlayArea();
+    popup.DisplayStar(100);
+}
+
+}  // namespace
+
+TEST(Shots, success) {
+    Game game{{.draws = true}};
+    showSuccess(game, 1);
+    game.advance(4.6s);
+    game.screenshot("success_counting");
+    game.advance(3s);
+    game.screenshot("success");
+}
+
+TEST(Shots, success_shop4) {
+    Game game{{.draws = true}};
+    showSuccess(game, 4);
+    game.advance(7.6s);
+    game.screenshot("success_shop4");
+}
+
+TEST(Shots, fail) {
+    for (const int shop : {1, 4}) {
+        Game game{{.draws = true}};
+        recordALoss();
+        const StandInShop level{game.scene(), shop, true};
+        level.add<FailPopup>(kResultPopupTag);
+        game.advance(3s);
+        game.screenshot(shop == 4 ? "fail_shop4" : "fail");
+    }
+}
+
+TEST(Shots, pause) {
+    Game game{{.draws = true}};
+    const StandInShop shop{game.scene(), 2, true};
+    shop.layer().pauseTree();
+    globals.effects = 0;
+    shop.add<PauseScreen>(kPauseMenuTag, [] {});
+    game.advance(1s);
+    game.screenshot("pause");
+    game.tap(*game.find("PauseBtn_2.png"));
+    game.advance(1s);
+    game.screenshot("pause_exit");
+}
+
+}  // namespace parvola
