@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "hub/main_screen.h"
 #include "kit/routes.h"
+#include "shops/shops.h"
 #include "state/globals.h"
 
 namespace parvola {
@@ -13,7 +14,10 @@ constexpr float kAlmostSilent = 0.0001f;
 
 std::unique_ptr<Application> current;
 
-void fillRoutes() { setRoute(Route::Title, MainScreen::createScene); }
+void fillRoutes() {
+    setRoute(Route::Title, MainScreen::createScene);
+    setRoute(Route::Shop, createShopScene);
+}
 
 }  // namespace
 

@@ -14,12 +14,13 @@ std::map<Route, SceneFactory> factories;
 void setRoute(Route route, SceneFactory factory) { factories[route] = factory; }
 
 void goTo(Route route, Transition transition) {
-    if (!factories.contains(route)) {
+    auto scene = factories.contains(route) ? factories.at(route)() : nullptr;
+    if (!scene) {
         // The screen that asks has already switched its input off, so staying would strand the player.
         logWarning("route {} leads to no scene; returning to the title", static_cast<int>(route));
-        route = Route::Title;
+        scene = factories.at(Route::Title)();
     }
-    director().replaceScene(factories.at(route)(), transition);
+    director().replaceScene(std::move(scene), transition);
 }
 
 }  // namespace parvola

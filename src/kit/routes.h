@@ -15,7 +15,8 @@ enum class Route {
 using SceneFactory = std::shared_ptr<Scene> (*)();
 
 void setRoute(Route route, SceneFactory factory);
-/// Builds the scene now; it replaces the running one at the end of the frame.
+/// Builds the scene now; it replaces the running one at the end of the frame. A route that leads nowhere, or to
+/// no scene, leads to the title.
 void goTo(Route route, Transition transition = {});
 
 }  // namespace parvola

@@ -1,0 +1,136 @@
+#include "upgrades/upgrade.h"
+
+#include <fmt/core.h>
+
+#include "bridge/demo_class.h"
+#include "engine/scene/input.h"
+#include "engine/services/store.h"
+#include "kit/effects.h"
+#include "kit/routes.h"
+#include "kit/sounds.h"
+#include "kit/texts.h"
+#include "state/balances.h"
+#include "state/globals.h"
+#include "state/keys.h"
+#include "state/shop_config.h"
+
+namespace parvola {
+namespace {
+
+constexpr Vec2 kAway{100000, 100000};
+constexpr int kLockedOpacity = 254;
+constexpr int kForSaleOpacity = 253;
+
+/// An item whose unlock level is stored as 0 came by level, and is no longer for sale.
+bool isOwned(int item) {
+    const keys::Upgrade record{globals.WHICHPARVOLA, item};
+    return store().getInt(record.owned()) == 1 || currentShopConfig().GetUnlockedItemLevel(item) == 0;
+}
+
+/// A boost button with its plus sign and the stock that it holds.
+Sprite& addBoost(Node& overlay, const char* picture, Vec2 at, Vec2 plusAt, int stock) {
+    auto& button = overlay.add<Sprite>({.at = at, .z = 50}, picture);
+    button.add<Sprite>({.at = plusAt, .z = 50}, "shop_1_powerup_plus_btn.png");
+    const bool shows = stock > 0;
+    button.add<Sprite>({.at = {10, 10}, .z = 50, .visible = shows}, "Timer_Score_Bg.png");
+    button.add<Label>({.at = {10, 10}, .z = 50, .visible = shows}, fmt::format("{}", stock),
+                      TextStyle{.font = "comicbd_0.ttf", .size = 30, .color = {231, 11, 113}});
+    return button;
+}
+
+}  // namespace
+
+Upgrade::Upgrade(UpgradeHost& shop)
+    : Screen(1s),
+      shop_(shop),
+      back_(add<Sprite>({.at = shop.pauseButtonPosition(), .z = 50}, "MainscreenBackButton.png")),
+      start_(add<Sprite>({.at = {590, 624}, .z = 50}, "StartBtn.png")) {
+    announceScreen("Tovaline : Upgrade");
+    add<Sprite>({.at = kWindowCenter, .z = 49}, "Complete_PopupBg_Dark.png");
+    addBoost(*this, "shop_1_music_powerup_btn.png", {174, 659}, {108, 5}, store().getInt(keys::kMusicBoosts));
+    addBoost(*this, "shop_1_time_powerup_btn.png", {347, 658}, {105, 7}, store().getInt(keys::kTimeBoosts));
+    ScaleInOutEffect(start_);
+    addTranslatedLabel(start_, {.at = start_.center() + Vec2{5, 5}}, "Start",
+                       {.font = "comicbd_0.ttf", .size = 35, .box = {180, 35}});
+    buildIcons();
+    MaintainItems();
+    setSwallowing(true);
+    input().setEnabled(true);
+}
+
+void Upgrade::buildIcons() {
+    const int shop = globals.WHICHPARVOLA;
+    for (const auto& group : globals.UnlockItems) {
+        auto& icon = add<Sprite>({.at = kAway, .z = 51}, "upgrade_blue_img.png");
+        auto& rays = icon.add<Sprite>({.at = icon.center() - Vec2{0, 20}, .z = -1, .scale = 0.5f, .visible = false},
+                                      "RecomRays.png");
+        rays.run(forever(rotateBy(5s, 360)));
+        icons_.push_back(&icon);
+
+        for (std::size_t index = 0; index < group.size(); ++index) {
+            const auto lock = group[index].lock();
+            if (!lock) continue;
+            const int item = lock->tag();
+            const keys::Upgrade record{shop, item};
+            const Vec2 above = toLocal(lock->windowPosition()) + Vec2{0, 50};
+            if (store().getInt(record.level()) == globals.whichLevel && store().getInt(record.owned()) == 0 &&
+                store().getInt(record.isNew()) == 1) {
+                // New on this level, and free.
+                store().setInt(record.owned(), 1);
+                icon.setTag(item);
+                const float scale = icon.scale();
+                icon.run(
+                    forever(together(scaleTo(1s, scale + 0.1f), jumpBy(1s, {}, {.height = 5})), scaleTo(200ms, scale)));
+                icon.setPicture("upgrade_orange_img.png");
+                rays.show();
+                icon.setPosition(above);
+                break;
+            }
+            if (!isOwned(item)) {
+                if (index == 0) icon.setPicture("upgrade_gray_img.png");
+                icon.setOpacity(index == 0 ? kLockedOpacity : kForSaleOpacity);
+                icon.setTag(item);
+                icon.setPosition(above);
+                break;
+            }
+        }
+    }
+}
+
+void Upgrade::MaintainItems() const {
+    for (const auto& group : globals.UnlockItems) {
+        for (const auto& handle : group) {
+            if (const auto lock = handle.lock(); lock && isOwned(lock->tag())) lock->hide();
+        }
+    }
+}
+
+bool Upgrade::onTouchBegan(Vec2 at) {
+    // The icons and the boost buttons open the item and boost popups, which come with the store.
+    return tapStart(at) || tapBack(at) || true;
+}
+
+bool Upgrade::tapStart(Vec2 at) {
+    if (!start_.contains(at) || !start_.isVisible()) return false;
+    ItemEffect1(start_);
+    TapSound();
+    shop_.openAfterUpgrade();
+    shop_.UpdateMusicTimerCount();
+    if (Node* button = shop_.serveDirectlyButton(); button && getPowerUP(kServeDirectly)) {
+        const Vec2 onScreen{static_cast<float>(globals.I5_Width) + 920, globals.isIphone5 ? 645.0f : 710.0f};
+        button->run(wait(15s), place(onScreen));
+    }
+    removeFromParent();
+    return true;
+}
+
+bool Upgrade::tapBack(Vec2 at) {
+    if (!back_.contains(at) || back_.isBusy()) return false;
+    TapSound();
+    TapEffect(back_);
+    demoClass::ShowFullScreenAd();
+    goTo(Route::Hub, fadeThroughBlack(1s));
+    return true;
+}
+
+}  // namespace parvola

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "kit/screen.h"
+#include "upgrades/upgrade_host.h"
+
+namespace parvola {
+
+/// The overlay before a level: for each family of items, whether its next item is new and free on this level,
+/// locked or for sale; the stock of the two boosts; Start, and the way back.
+class Upgrade : public Screen {
+public:
+    explicit Upgrade(UpgradeHost& shop);
+
+    /// Hides the locks of the items that are owned.
+    void MaintainItems() const;
+
+    /// One icon for each lock group, in the groups' order; an icon with nothing left to show is off the screen.
+    const std::vector<Sprite*>& icons() const { return icons_; }
+
+private:
+    void buildIcons();
+    bool onTouchBegan(Vec2 at) override;
+    bool tapStart(Vec2 at);
+    bool tapBack(Vec2 at);
+
+    UpgradeHost& shop_;
+    Sprite& back_;
+    Sprite& start_;
+    std::vector<Sprite*> icons_;
+};
+
+}  // namespace parvola

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace parvola {
+
+class Node;
+
+/// What the pre-level upgrade overlay knows of the shop under it.
+class UpgradeHost {
+public:
+    /// Decides the walkthrough and opens the shop.
+    virtual void openAfterUpgrade() = 0;
+    /// The top panel shows the boosts bought here.
+    virtual void UpdateMusicTimerCount() = 0;
+    /// None when the shop has none.
+    virtual Node* serveDirectlyButton() = 0;
+    /// Where the shop keeps its pause button, which the overlay's back button covers.
+    virtual Vec2 pauseButtonPosition() const = 0;
+
+protected:
+    ~UpgradeHost() = default;
+};
+
+}  // namespace parvola
