@@ -1,0 +1,15 @@
+#include "shops/shops.h"
+
+#include "shops/shop4/parvola_4.h"
+#include "state/globals.h"
+
+namespace parvola {
+
+std::shared_ptr<Scene> createShopScene() {
+    switch (globals.WHICHPARVOLA) {
+        case 4: return ShopScene::createScene<Parvola_4>();
+        default: return nullptr;
+    }
+}
+
+}  // namespace parvola
