@@ -1,0 +1,90 @@
+#include "kit/routes.h"
+#include "state/globals.h"
+#include "state/shop_tables.h"
+#include "support/shop4_player.h"
+
+namespace parvola {
+namespace {
+
+Parvola_4& shopOf(Game& game) {
+    for (const auto& child : game.scene().children()) {
+        if (auto* shop = dynamic_cast<Parvola_4*>(child.get())) return *shop;
+    }
+    throw std::logic_error("no shop 4 is playing");
+}
+
+void open(Game& game) {
+    if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
+    game.advance(5s);
+}
+
+/// Plays the walkthrough and takes a shot of each of its steps once the panel has come down.
+void shootEachStep(int level, const std::string& name) {
+    Game game{{.draws = true, .shop = 4, .level = level}};
+    Parvola_4& shop = shopOf(game);
+    open(game);
+    Shop4Player player{game, shop};
+    const Node* shown = nullptr;
+    int step = 0;
+    for (int moment = 0; moment < 600 && globals.isWalkThrough; ++moment) {
+        if (shop.hintedNode() != shown) {
+            shown = shop.hintedNode();
+            game.advance(1.6s);
+            game.screenshot(name + "_step_" + std::to_string(++step));
+        }
+        player.act();
+        game.advance(150ms);
+    }
+}
+
+}  // namespace
+
+TEST(Shots, shop4_walkthroughs) {
+    shootEachStep(1, "shop4_level1");
+    shootEachStep(3, "shop4_level3");
+}
+
+TEST(Shots, shop4_in_play) {
+    Game game{{.draws = true, .shop = 4, .level = 30}};
+    for (const ItemRow& row : shopTable(4).items) Parvola_4_Config.SetUnlockedItemLevel(row.item, 0);
+    goTo(Route::Shop);
+    game.advance(kFrame);
+    Parvola_4& shop = shopOf(game);
+    game.screenshot("shop4_upgrade_overlay");
+    open(game);
+    Shop4Player player{game, shop};
+    // A busy moment: three customers at the counter, and the machine at work.
+    auto waiting = [&shop] {
+        int count = 0;
+        for (int type = 0; type < kCustomerTypes; ++type) {
+            const Customer& customer = shop.customers().customer(type);
+            count += customer.stage == Customer::Stage::AtCounter && customer.bubble->scale() == 1;
+        }
+        return count;
+    };
+    for (int moment = 0; moment < 2000 && !(moment > 200 && waiting() >= 3 && shop.place(0).blender->isBusy());
+         ++moment) {
+        player.act();
+        game.advance(150ms);
+    }
+    game.screenshot("shop4_in_play");
+    game.tap("FS_Pause.png");
+    game.advance(1s);
+    game.screenshot("shop4_pause");
+}
+
+TEST(Shots, shop4_results) {
+    for (const bool won : {true, false}) {
+        Game game{{.draws = true, .shop = 4, .level = 2}};
+        Parvola_4& shop = shopOf(game);
+        open(game);
+        globals.isWalkThrough = false;
+        shop.topPanel().IncreaseCoinProgress(won ? 30.0f : 2.0f);
+        game.advance(1s);
+        shop.TimerOverCallback();
+        game.advance(7s);
+        game.screenshot(won ? "shop4_success" : "shop4_fail");
+    }
+}
+
+}  // namespace parvola
