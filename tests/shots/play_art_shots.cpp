@@ -120,7 +120,7 @@ void startEffects(Node& layer) {
     AddParticle(layer, "SmallTextParticle.plist", {820, 120}, {.z = -1});
     AddParticle(layer, "openCloseBoardParticle.plist", {1040, 410}, {.stopped = true}).restart();
     // Over the second star of the coin bar: the panel's corner, the bar's corner, the star.
-    AddParticle(layer, "SuccessStarParticle.plist", Vec2{-18, 716} + Vec2{41, 5} + Vec2{162, 31});
+    AddParticle(layer, "SuccessStarParticle.plist", Vec2{67, 716} + Vec2{41, 5} + Vec2{162, 31});
 }
 
 }  // namespace
