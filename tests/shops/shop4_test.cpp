@@ -170,6 +170,29 @@ TEST(Shop4, TwoQuickTapsThrowAConeAwayForFiveCoinsButNeverBelowNothing) {
     EXPECT_THAT(game.speaker.effects, testing::Contains("dustbin throw 4.mp3"));
 }
 
+TEST(Shop4, AScoopGoesBackToItsSpoonWhereItWasMadeAndTheJugPoursOnce) {
+    Game game{{.shop = 4, .level = 12}};
+    Parvola_4& shop = shopOf(game);
+    open(game);
+    game.tap(shop.coneSource());
+    game.tap(*shop.tub(0).tub);
+    game.advance(9.1s);
+    game.tap(*shop.tub(0).tub);
+    game.advance(1s);
+    EXPECT_EQ(shop.cone().scoops[0]->tag(), 3);
+    EXPECT_EQ(shop.tub(0).scoop->position(), (Vec2{23, 9}));
+
+    game.tap(shop.glassSource());
+    game.advance(1s);
+    game.tap(shop.jug());
+    game.advance(150ms);
+    game.tap(shop.jug());
+    game.advance(2s);
+    EXPECT_EQ(std::ranges::count(game.speaker.effects, "milk pour 4.mp3"), 1) << "a moving jug takes no tap";
+    EXPECT_EQ(shop.milkLevel().percentage(), 100);
+    EXPECT_EQ(shop.jug().position(), (Vec2{53, 403})) << "one pour, back to the place where it rests";
+}
+
 TEST(Shop4, TheBlenderFallsSilentWhenTheLevelEnds) {
     Game game{{.shop = 4, .level = 6}};
     Parvola_4& shop = shopOf(game);
