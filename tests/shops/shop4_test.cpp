@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kResultTag = 2525;
 
-Parvola_4& shopOf(Game& game) {
-    for (const auto& child : game.scene().children()) {
-        if (auto* shop = dynamic_cast<Parvola_4*>(child.get())) return *shop;
-    }
-    throw std::logic_error("no shop 4 is playing");
-}
-
 /// Every item that is sold comes to the player on the level where it is offered.
 void ownEachItemFromItsLevel() {
     for (const ItemRow& row : shopTable(4).items) {
@@ -29,15 +22,9 @@ void ownEachItemFromItsLevel() {
     }
 }
 
-/// Past the overlay and the sign, into the running level.
-void open(Game& game) {
-    if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
-    game.advance(5s);
-}
-
 TEST(Shop4, TheFirstLevelOpensWithWhatAFirstRunOwnsAndTeachesTheCone) {
     Game game{{.shop = 4, .level = 1}};
-    Parvola_4& shop = shopOf(game);
+    Parvola_4& shop = shop4Of(game);
     EXPECT_FALSE(game.shows("StartBtn.png")) << "level 1 has no upgrade overlay";
     EXPECT_TRUE(shop.coneSource().isVisible());
     EXPECT_TRUE(shop.tub(0).tub->isVisible());
@@ -47,7 +34,7 @@ TEST(Shop4, TheFirstLevelOpensWithWhatAFirstRunOwnsAndTeachesTheCone) {
     EXPECT_EQ(globals.UnlockItems.size(), 11u);
     EXPECT_TRUE(globals.isWalkThrough);
 
-    open(game);
+    openTheShop(game);
     EXPECT_EQ(shop.hintedNode(), &shop.coneSource());
     game.advance(1.2s);
     EXPECT_TRUE(game.showsText("Tap On The Cone"));
@@ -62,8 +49,8 @@ TEST(Shop4, TheFirstLevelOpensWithWhatAFirstRunOwnsAndTeachesTheCone) {
 
 TEST(Shop4, TheThirdLevelTeachesTheSlushCup) {
     Game game{{.shop = 4, .level = 3}};
-    Parvola_4& shop = shopOf(game);
-    open(game);
+    Parvola_4& shop = shop4Of(game);
+    openTheShop(game);
     ASSERT_TRUE(globals.isWalkThrough);
     EXPECT_EQ(shop.hintedNode(), &shop.cupSource());
     game.advance(1.2s);
@@ -91,7 +78,7 @@ TEST_P(EveryLevel, IsWonByTouchesWithEachItemOwnedFromItsLevel) {
         globals.whichLevel = level;
         goTo(Route::Shop);
         game.advance(kFrame);
-        Parvola_4& shop = shopOf(game);
+        Parvola_4& shop = shop4Of(game);
         Shop4Player player{game, shop};
         if (player.playLevel()) return;
         tries += fmt::format(" [coins {} of {}, stars {}, served {} of {}, lost {}]", getCurLevel_GetCoin(),
@@ -119,8 +106,8 @@ TEST(Shop4, JudgesALevelByItsGoal) {
                             {10, 0, false, true},
                             {9, 35, false, false}}) {
         Game game{{.shop = 4, .level = end.level}};
-        Parvola_4& shop = shopOf(game);
-        open(game);
+        Parvola_4& shop = shop4Of(game);
+        openTheShop(game);
         globals.isWalkThrough = false;
         shop.topPanel().IncreaseCoinProgress(static_cast<float>(end.coins));
         game.advance(1s);
@@ -140,8 +127,8 @@ TEST(Shop4, JudgesALevelByItsGoal) {
 
 TEST(Shop4, PausesEverythingAndResumesWhereItStopped) {
     Game game{{.shop = 4, .level = 2}};
-    Parvola_4& shop = shopOf(game);
-    open(game);
+    Parvola_4& shop = shop4Of(game);
+    openTheShop(game);
     const int seconds = shop.topPanel().seconds();
     game.tap("FS_Pause.png");
     ASSERT_NE(shop.childWithTag(2626), nullptr);
@@ -156,8 +143,8 @@ TEST(Shop4, PausesEverythingAndResumesWhereItStopped) {
 
 TEST(Shop4, TwoQuickTapsThrowAConeAwayForFiveCoinsButNeverBelowNothing) {
     Game game{{.shop = 4, .level = 2}};
-    Parvola_4& shop = shopOf(game);
-    open(game);
+    Parvola_4& shop = shop4Of(game);
+    openTheShop(game);
     shop.topPanel().IncreaseCoinProgress(3);
     game.tap(shop.coneSource());
     game.advance(1s);
@@ -172,8 +159,8 @@ TEST(Shop4, TwoQuickTapsThrowAConeAwayForFiveCoinsButNeverBelowNothing) {
 
 TEST(Shop4, AScoopGoesBackToItsSpoonWhereItWasMadeAndTheJugPoursOnce) {
     Game game{{.shop = 4, .level = 12}};
-    Parvola_4& shop = shopOf(game);
-    open(game);
+    Parvola_4& shop = shop4Of(game);
+    openTheShop(game);
     game.tap(shop.coneSource());
     game.tap(*shop.tub(0).tub);
     game.advance(9.1s);
@@ -195,8 +182,8 @@ TEST(Shop4, AScoopGoesBackToItsSpoonWhereItWasMadeAndTheJugPoursOnce) {
 
 TEST(Shop4, TheBlenderFallsSilentWhenTheLevelEnds) {
     Game game{{.shop = 4, .level = 6}};
-    Parvola_4& shop = shopOf(game);
-    open(game);
+    Parvola_4& shop = shop4Of(game);
+    openTheShop(game);
     game.tap(shop.cupSource());
     game.advance(1s);
     game.tap(shop.iceInBucket());

@@ -6,23 +6,11 @@
 namespace parvola {
 namespace {
 
-Parvola_4& shopOf(Game& game) {
-    for (const auto& child : game.scene().children()) {
-        if (auto* shop = dynamic_cast<Parvola_4*>(child.get())) return *shop;
-    }
-    throw std::logic_error("no shop 4 is playing");
-}
-
-void open(Game& game) {
-    if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
-    game.advance(5s);
-}
-
 /// Plays the walkthrough and takes a shot of each of its steps once the panel has come down.
 void shootEachStep(int level, const std::string& name) {
     Game game{{.draws = true, .shop = 4, .level = level}};
-    Parvola_4& shop = shopOf(game);
-    open(game);
+    Parvola_4& shop = shop4Of(game);
+    openTheShop(game);
     Shop4Player player{game, shop};
     const Node* shown = nullptr;
     int step = 0;
@@ -49,9 +37,9 @@ TEST(Shots, shop4_in_play) {
     for (const ItemRow& row : shopTable(4).items) Parvola_4_Config.SetUnlockedItemLevel(row.item, 0);
     goTo(Route::Shop);
     game.advance(kFrame);
-    Parvola_4& shop = shopOf(game);
+    Parvola_4& shop = shop4Of(game);
     game.screenshot("shop4_upgrade_overlay");
-    open(game);
+    openTheShop(game);
     Shop4Player player{game, shop};
     // A busy moment: three customers at the counter, and the machine at work.
     auto waiting = [&shop] {
@@ -76,8 +64,8 @@ TEST(Shots, shop4_in_play) {
 TEST(Shots, shop4_results) {
     for (const bool won : {true, false}) {
         Game game{{.draws = true, .shop = 4, .level = 2}};
-        Parvola_4& shop = shopOf(game);
-        open(game);
+        Parvola_4& shop = shop4Of(game);
+        openTheShop(game);
         globals.isWalkThrough = false;
         shop.topPanel().IncreaseCoinProgress(won ? 30.0f : 2.0f);
         game.advance(1s);

@@ -45,6 +45,18 @@ bool canBecome(const Parvola_4::Cone& built, const Sprite& order) {
 
 }  // namespace
 
+Parvola_4& shop4Of(Game& game) {
+    for (const auto& child : game.scene().children()) {
+        if (auto* shop = dynamic_cast<Parvola_4*>(child.get())) return *shop;
+    }
+    throw std::logic_error("no shop 4 is playing");
+}
+
+void openTheShop(Game& game) {
+    if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
+    game.advance(5s);
+}
+
 bool Shop4Player::playLevel(Seconds limit) {
     for (Seconds played{}; played < limit; played += 150ms) {
         if (Node* result = shop_.childWithTag(kResultTag)) return dynamic_cast<SuccessPopup*>(result) != nullptr;

@@ -5,6 +5,11 @@
 
 namespace parvola {
 
+/// The shop 4 that the game is playing.
+Parvola_4& shop4Of(Game& game);
+/// Past the upgrade overlay, if there is one, and the shop sign, into the running level.
+void openTheShop(Game& game);
+
 /// Plays shop 4 as a player would: it reads what the customers at the counter want and makes it at the stations,
 /// by touches alone. A tap that the shop refuses (a walkthrough step, a station that is busy) is simply tried again.
 class Shop4Player {

@@ -10,13 +10,6 @@
 namespace parvola {
 namespace {
 
-Parvola_4& shopOf(Game& game) {
-    for (const auto& child : game.scene().children()) {
-        if (auto* shop = dynamic_cast<Parvola_4*>(child.get())) return *shop;
-    }
-    throw std::logic_error("no shop 4 is playing");
-}
-
 const Upgrade& overlayOf(Parvola_4& shop) {
     for (const auto& child : shop.children()) {
         if (auto* overlay = dynamic_cast<Upgrade*>(child.get())) return *overlay;
@@ -36,7 +29,7 @@ const Sprite& iconOf(Parvola_4& shop, int item) {
 
 TEST(Upgrade, ShowsForEachFamilyWhetherItsNextItemIsNewLockedOrForSale) {
     Game game{{.shop = 4, .level = 3}};
-    Parvola_4& shop = shopOf(game);
+    Parvola_4& shop = shop4Of(game);
     const Sprite& machines = iconOf(shop, 27);
     EXPECT_TRUE(machines.children().front()->isVisible()) << "the machine is new on level 3: its rays turn";
     EXPECT_EQ(machines.tag(), 27);
@@ -50,7 +43,7 @@ TEST(Upgrade, ShowsForEachFamilyWhetherItsNextItemIsNewLockedOrForSale) {
 TEST(Upgrade, StartOpensTheShopAndBringsTheServeEveryoneButtonLater) {
     Game game{{.shop = 4, .level = 2}};
     SetPowerUP(kServeDirectly, true);
-    Parvola_4& shop = shopOf(game);
+    Parvola_4& shop = shop4Of(game);
     game.tap("StartBtn.png");
     EXPECT_FALSE(game.shows("StartBtn.png"));
     game.advance(5s);
@@ -62,7 +55,7 @@ TEST(Upgrade, StartOpensTheShopAndBringsTheServeEveryoneButtonLater) {
 
 TEST(Upgrade, BackCoversThePauseButtonAndLeavesTheLevel) {
     Game game{{.shop = 4, .level = 2}};
-    Parvola_4& shop = shopOf(game);
+    Parvola_4& shop = shop4Of(game);
     const Sprite* back = game.find("MainscreenBackButton.png");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->position(), shop.pauseButtonPosition());
