@@ -43,7 +43,7 @@ Sprite& addBoost(Node& overlay, const char* picture, Vec2 at, Vec2 plusAt, int s
 Upgrade::Upgrade(UpgradeHost& shop)
     : Screen(1s),
       shop_(shop),
-      back_(add<Sprite>({.at = shop.pauseButtonPosition(), .z = 50}, "MainscreenBackButton.png")),
+      back_(add<Sprite>({.z = 50}, "MainscreenBackButton.png")),
       start_(add<Sprite>({.at = {590, 624}, .z = 50}, "StartBtn.png")) {
     announceScreen("Tovaline : Upgrade");
     add<Sprite>({.at = kWindowCenter, .z = 49}, "Complete_PopupBg_Dark.png");
@@ -56,6 +56,17 @@ Upgrade::Upgrade(UpgradeHost& shop)
     MaintainItems();
     setSwallowing(true);
     input().setEnabled(true);
+    // Only the shop, once it has added and scaled the overlay, tells where its stations and its pause button show.
+    after(0s, [this] { placeOverTheShop(); });
+}
+
+void Upgrade::placeOverTheShop() {
+    const auto inShop = [this](Vec2 shopPoint) { return toLocal(parent()->toWindow()(shopPoint)); };
+    back_.setPosition(inShop(shop_.pauseButtonPosition()));
+    for (std::size_t icon = 0; icon < icons_.size(); ++icon) {
+        if (const auto lock = iconLocks_[icon].lock())
+            icons_[icon]->setPosition(toLocal(lock->windowPosition()) + Vec2{0, 50});
+    }
 }
 
 void Upgrade::buildIcons() {
@@ -66,13 +77,13 @@ void Upgrade::buildIcons() {
                                       "RecomRays.png");
         rays.run(forever(rotateBy(5s, 360)));
         icons_.push_back(&icon);
+        iconLocks_.emplace_back();
 
         for (std::size_t index = 0; index < group.size(); ++index) {
             const auto lock = group[index].lock();
             if (!lock) continue;
             const int item = lock->tag();
             const keys::Upgrade record{shop, item};
-            const Vec2 above = toLocal(lock->windowPosition()) + Vec2{0, 50};
             if (store().getInt(record.level()) == globals.whichLevel && store().getInt(record.owned()) == 0 &&
                 store().getInt(record.isNew()) == 1) {
                 // New on this level, and free.
@@ -83,14 +94,14 @@ void Upgrade::buildIcons() {
                     forever(together(scaleTo(1s, scale + 0.1f), jumpBy(1s, {}, {.height = 5})), scaleTo(200ms, scale)));
                 icon.setPicture("upgrade_orange_img.png");
                 rays.show();
-                icon.setPosition(above);
+                iconLocks_.back() = lock;
                 break;
             }
             if (!isOwned(item)) {
                 if (index == 0) icon.setPicture("upgrade_gray_img.png");
                 icon.setOpacity(index == 0 ? kLockedOpacity : kForSaleOpacity);
                 icon.setTag(item);
-                icon.setPosition(above);
+                iconLocks_.back() = lock;
                 break;
             }
         }

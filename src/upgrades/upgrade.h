@@ -23,6 +23,7 @@ public:
 
 private:
     void buildIcons();
+    void placeOverTheShop();
     bool onTouchBegan(Vec2 at) override;
     bool tapStart(Vec2 at);
     bool tapBack(Vec2 at);
@@ -31,6 +32,7 @@ private:
     Sprite& back_;
     Sprite& start_;
     std::vector<Sprite*> icons_;
+    std::vector<Handle<Sprite>> iconLocks_;  ///< the lock above which each icon shows; none leaves it off the screen
 };
 
 }  // namespace parvola

@@ -30,6 +30,7 @@ const Sprite& iconOf(Parvola_4& shop, int item) {
 TEST(Upgrade, ShowsForEachFamilyWhetherItsNextItemIsNewLockedOrForSale) {
     Game game{{.shop = 4, .level = 3}};
     Parvola_4& shop = shop4Of(game);
+    game.advance(kFrame);
     const Sprite& machines = iconOf(shop, 27);
     EXPECT_TRUE(machines.children().front()->isVisible()) << "the machine is new on level 3: its rays turn";
     EXPECT_EQ(machines.tag(), 27);
@@ -56,9 +57,11 @@ TEST(Upgrade, StartOpensTheShopAndBringsTheServeEveryoneButtonLater) {
 TEST(Upgrade, BackCoversThePauseButtonAndLeavesTheLevel) {
     Game game{{.shop = 4, .level = 2}};
     Parvola_4& shop = shop4Of(game);
+    game.advance(kFrame);
     const Sprite* back = game.find("MainscreenBackButton.png");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->position(), shop.pauseButtonPosition());
+    EXPECT_NEAR(back->position().x, shop.pauseButtonPosition().x, 0.01f);
+    EXPECT_NEAR(back->position().y, shop.pauseButtonPosition().y, 0.01f);
     game.tap(*back);
     game.advance(1.5s);
     EXPECT_TRUE(game.shows("MS_Play.png")) << "until the hub is there, the way back leads to the title";
