@@ -6,8 +6,11 @@
 
 #include "engine/widgets/clipping_node.h"
 #include "engine/widgets/particle_system.h"
+#include "kit/routes.h"
+#include "state/shop_tables.h"
 #include "support/game.h"
 #include "support/process.h"
+#include "support/shop4_player.h"
 
 namespace parvola {
 namespace {
@@ -95,6 +98,26 @@ void benchTitle() {
     reportFrames("title screen", game);
 }
 
+/// A full parlour at work: the test player serves a busy level while the frames are timed.
+void benchShop4() {
+    Game game{{.draws = true, .shop = 4, .level = 30}};
+    for (const ItemRow& row : shopTable(4).items) Parvola_4_Config.SetUnlockedItemLevel(row.item, 0);
+    goTo(Route::Shop);
+    game.advance(kFrame);
+    openTheShop(game);
+    Shop4Player player{game, shop4Of(game)};
+    for (int moment = 0; moment < 200; ++moment) {
+        player.act();
+        game.advance(150ms);
+    }
+    std::vector<double> times;
+    for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
+        if (frame % 9 == 0) player.act();
+        times.push_back(timeOfDrawnFrame(game));
+    }
+    report("shop 4 in full play", {times.begin() + kWarmUpFrames, times.end()}, 12);
+}
+
 void benchStart() {
     std::vector<double> firstFrames;
     std::vector<double> loadings;
@@ -129,6 +152,7 @@ int main() try {
     parvola::benchBusyFrame();
     parvola::benchSpotlight();
     parvola::benchTitle();
+    parvola::benchShop4();
     parvola::benchStart();
 } catch (const std::exception& error) {
     std::fputs(error.what(), stderr);
