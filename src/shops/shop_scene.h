@@ -45,7 +45,7 @@ public:
     Vec2 pauseButtonPosition() const override { return look_.pauseAt; }
 
     /// Shows every station whose level is reached; the upgrade popup runs it again after a purchase.
-    virtual void CheckItemUnlocked() = 0;
+    void CheckItemUnlocked() override = 0;
 
     const ShopLook& look() const { return look_; }
     bool isShopOpen() const { return shopOpen_; }

@@ -40,6 +40,10 @@ struct Globals {
     /// A level has just been won, and the grid has yet to pop its stars.
     bool isSuccessCall = false;
 
+    // What the upgrade overlay tells the popup that it opens.
+    bool availableToUnlock = false;  ///< the item is for sale
+    bool IsMusicOpen = false;        ///< the music boost, rather than the time boost
+
     // Progress.
     PerShop<int> LevelReach{};  ///< the highest level that may be played
     PerShop<int> AchiveStar{};  ///< the total of stars

@@ -13,6 +13,8 @@
 #include "state/globals.h"
 #include "state/keys.h"
 #include "state/shop_config.h"
+#include "upgrades/music_and_timer.h"
+#include "upgrades/upgrade_popup.h"
 
 namespace parvola {
 namespace {
@@ -27,15 +29,16 @@ bool isOwned(int item) {
     return store().getInt(record.owned()) == 1 || currentShopConfig().GetUnlockedItemLevel(item) == 0;
 }
 
-/// A boost button with its plus sign and the stock that it holds.
-Sprite& addBoost(Node& overlay, const char* picture, Vec2 at, Vec2 plusAt, int stock) {
-    auto& button = overlay.add<Sprite>({.at = at, .z = 50}, picture);
-    button.add<Sprite>({.at = plusAt, .z = 50}, "shop_1_powerup_plus_btn.png");
+Upgrade::Boost addBoost(Node& overlay, const char* picture, Vec2 at, Vec2 plusAt, int stock) {
+    Upgrade::Boost boost;
+    boost.button = &overlay.add<Sprite>({.at = at, .z = 50}, picture);
+    boost.plus = &boost.button->add<Sprite>({.at = plusAt, .z = 50}, "shop_1_powerup_plus_btn.png");
     const bool shows = stock > 0;
-    button.add<Sprite>({.at = {10, 10}, .z = 50, .visible = shows}, "Timer_Score_Bg.png");
-    button.add<Label>({.at = {10, 10}, .z = 50, .visible = shows}, fmt::format("{}", stock),
-                      TextStyle{.font = "comicbd_0.ttf", .size = 30, .color = {231, 11, 113}});
-    return button;
+    boost.stockBackground =
+        &boost.button->add<Sprite>({.at = {10, 10}, .z = 50, .visible = shows}, "Timer_Score_Bg.png");
+    boost.stock = &boost.button->add<Label>({.at = {10, 10}, .z = 50, .visible = shows}, fmt::format("{}", stock),
+                                            TextStyle{.font = "comicbd_0.ttf", .size = 30, .color = {231, 11, 113}});
+    return boost;
 }
 
 }  // namespace
@@ -47,8 +50,8 @@ Upgrade::Upgrade(UpgradeHost& shop)
       start_(add<Sprite>({.at = {590, 624}, .z = 50}, "StartBtn.png")) {
     announceScreen("Tovaline : Upgrade");
     add<Sprite>({.at = kWindowCenter, .z = 49}, "Complete_PopupBg_Dark.png");
-    addBoost(*this, "shop_1_music_powerup_btn.png", {174, 659}, {108, 5}, store().getInt(keys::kMusicBoosts));
-    addBoost(*this, "shop_1_time_powerup_btn.png", {347, 658}, {105, 7}, store().getInt(keys::kTimeBoosts));
+    music_ = addBoost(*this, "shop_1_music_powerup_btn.png", {174, 659}, {108, 5}, store().getInt(keys::kMusicBoosts));
+    time_ = addBoost(*this, "shop_1_time_powerup_btn.png", {347, 658}, {105, 7}, store().getInt(keys::kTimeBoosts));
     ScaleInOutEffect(start_);
     addTranslatedLabel(start_, {.at = start_.center() + Vec2{5, 5}}, "Start",
                        {.font = "comicbd_0.ttf", .size = 35, .box = {180, 35}});
@@ -116,9 +119,50 @@ void Upgrade::MaintainItems() const {
     }
 }
 
+void Upgrade::takeAwayIcon(std::size_t index) const {
+    if (index < icons_.size()) icons_[index]->setPosition(kAway);
+}
+
+void Upgrade::showStock(bool music, int stock) const {
+    const Boost& boost = music ? music_ : time_;
+    boost.stockBackground->show();
+    boost.stock->setText(fmt::format("{}", stock));
+    boost.stock->show();
+}
+
 bool Upgrade::onTouchBegan(Vec2 at) {
-    // The icons and the boost buttons open the item and boost popups, which come with the store.
+    // An icon and a boost button do not end the touch: Start beneath them still may.
+    tapIcon(at);
+    tapBoost(at);
     return tapStart(at) || tapBack(at) || true;
+}
+
+bool Upgrade::tapIcon(Vec2 at) {
+    for (std::size_t index = 0; index < icons_.size(); ++index) {
+        Sprite& icon = *icons_[index];
+        if (!icon.contains(at)) continue;
+        TapSound();
+        // The popup reads it as it is built.
+        globals.availableToUnlock = icon.opacity() == kForSaleOpacity;
+        add<UpgradePopup>({.z = 200}, *this, shop_).SetInfo(icon.tag(), static_cast<int>(index));
+        return true;
+    }
+    return false;
+}
+
+bool Upgrade::tapBoost(Vec2 at) {
+    for (const bool music : {true, false}) {
+        const Boost& boost = music ? music_ : time_;
+        if (!boost.plus->contains(at) && !boost.button->contains(at)) continue;
+        Touch_Method(1s);
+        TapSound();
+        TapEffect(*boost.button);
+        globals.IsMusicOpen = music;
+        auto& popup = add<MusicAndTimer>({.at = {0, 2000}, .z = 10000}, *this);
+        popup.run(wait(500ms), moveTo(500ms, {0, 0}, backOut));
+        return true;
+    }
+    return false;
 }
 
 bool Upgrade::tapStart(Vec2 at) {

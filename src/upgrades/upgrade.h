@@ -20,17 +20,33 @@ public:
 
     /// One icon for each lock group, in the groups' order; an icon with nothing left to show is off the screen.
     const std::vector<Sprite*>& icons() const { return icons_; }
+    /// The family of that icon has had its item unlocked.
+    void takeAwayIcon(std::size_t index) const;
+    /// Shows the stock of the music boost, or of the time boost, with its background.
+    void showStock(bool music, int stock) const;
+
+    /// A boost button with its plus sign and its stock.
+    struct Boost {
+        Sprite* button = nullptr;
+        Sprite* plus = nullptr;
+        Sprite* stockBackground = nullptr;
+        Label* stock = nullptr;
+    };
 
 private:
     void buildIcons();
     void placeOverTheShop();
     bool onTouchBegan(Vec2 at) override;
+    bool tapIcon(Vec2 at);
+    bool tapBoost(Vec2 at);
     bool tapStart(Vec2 at);
     bool tapBack(Vec2 at);
 
     UpgradeHost& shop_;
     Sprite& back_;
     Sprite& start_;
+    Boost music_;
+    Boost time_;
     std::vector<Sprite*> icons_;
     std::vector<Handle<Sprite>> iconLocks_;  ///< the lock above which each icon shows; none leaves it off the screen
 };

@@ -17,6 +17,10 @@ public:
     virtual Node* serveDirectlyButton() = 0;
     /// Where the shop keeps its pause button, which the overlay's back button covers.
     virtual Vec2 pauseButtonPosition() const = 0;
+    /// Shows every station whose level is reached, or whose unlock level has been set to 0 by a purchase.
+    virtual void CheckItemUnlocked() = 0;
+    /// The achievement row that an item counts when it is unlocked for the first time, or -1.
+    virtual int unlockAchievementRow(int item) const = 0;
 
 protected:
     ~UpgradeHost() = default;

@@ -6,26 +6,10 @@
 #include "state/globals.h"
 #include "state/keys.h"
 #include "support/shop4_player.h"
+#include "upgrades/overlay_access.h"
 
 namespace parvola {
 namespace {
-
-const Upgrade& overlayOf(Parvola_4& shop) {
-    for (const auto& child : shop.children()) {
-        if (auto* overlay = dynamic_cast<Upgrade*>(child.get())) return *overlay;
-    }
-    throw std::logic_error("no upgrade overlay");
-}
-
-/// The icon of the lock group that holds an item.
-const Sprite& iconOf(Parvola_4& shop, int item) {
-    for (std::size_t group = 0; group < globals.UnlockItems.size(); ++group) {
-        for (const auto& lock : globals.UnlockItems[group]) {
-            if (lock.lock()->tag() == item) return *overlayOf(shop).icons().at(group);
-        }
-    }
-    throw std::logic_error("no such item");
-}
 
 TEST(Upgrade, ShowsForEachFamilyWhetherItsNextItemIsNewLockedOrForSale) {
     Game game{{.shop = 4, .level = 3}};

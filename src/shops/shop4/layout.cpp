@@ -201,6 +201,8 @@ void Parvola_4::buildMachine() {
     }
 }
 
+int Parvola_4::unlockAchievementRow(int item) const { return achievementRowOf(item); }
+
 Sprite* Parvola_4::stationOf(int item) const {
     if (item >= 3 && item <= 8) return tubs_[item - 3].tub;
     if (item >= 15 && item <= 22) return bowls_[item - 15].topping;
@@ -240,7 +242,7 @@ void Parvola_4::CheckItemUnlocked() {
     for (const int item : kUnlockOrder) {
         const int level = config.GetUnlockedItemLevel(item);
         if (level > globals.whichLevel) continue;
-        if (const int row = achievementRowOf(item); row >= 0 && level > 0) CallAchivement(row);
+        if (const int row = unlockAchievementRow(item); row >= 0 && level > 0) CallAchivement(row);
         config.SetUnlockedItemLevel(item, 0);
         stationOf(item)->show();
         // A machine place keeps its lock; the place's blender is what shows it unlocked.

@@ -1,0 +1,146 @@
+#include "upgrades/upgrade_popup.h"
+
+#include "bridge/host_state.h"
+#include "bridge/natives.h"
+#include "engine/scene/input.h"
+#include "engine/services/store.h"
+#include "kit/popups.h"
+#include "state/balances.h"
+#include "state/keys.h"
+#include "upgrades/overlay_access.h"
+
+namespace parvola {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kSecondFlavour = 4;  // for sale on level 5, in the second tub
+constexpr int kFlavourRow = 5;     // "Unlock all the ice cream flavours"
+
+std::vector<Wallet> notEnough;
+
+/// Shop 4 on level 5, with the icon of the flavours tapped and its popup in.
+struct FlavourForSale : testing::Test {
+    Game game{{.shop = 4, .level = 5}};
+    Parvola_4& shop = shopOf(game);
+    const int rowBefore = store().getInt(keys::achievementCount(4, kFlavourRow));
+
+    FlavourForSale() {
+        notEnough.clear();
+        setNotEnoughOpener([](Node&, int, Wallet lack) { notEnough.push_back(lack); });
+    }
+    ~FlavourForSale() override { setNotEnoughOpener(nullptr); }
+
+    UpgradePopup& open() {
+        Sprite& icon = iconOf(shop, kSecondFlavour);
+        EXPECT_EQ(icon.opacity(), 253) << "for sale";
+        game.tap(icon);
+        game.advance(1.1s);
+        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        if (!popup) throw std::logic_error("the icon opened no popup");
+        return *popup;
+    }
+    void tapLabel(UpgradePopup& popup, const std::string& text) { game.tap(*labelWith(popup, text)); }
+
+    void expectUnlockedOnce() {
+        EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 1);
+        EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.bought()), 1);
+        EXPECT_EQ(Parvola_4_Config.GetUnlockedItemLevel(kSecondFlavour), 0);
+        EXPECT_TRUE(shop.tub(1).tub->isVisible()) << "usable in the shop at once";
+        EXPECT_FALSE(shop.tub(1).lock->isVisible());
+        EXPECT_EQ(iconOf(shop, kSecondFlavour).position(), (Vec2{100000, 100000}));
+        shop.CheckItemUnlocked();
+        EXPECT_EQ(store().getInt(keys::achievementCount(4, kFlavourRow)), rowBefore + 1) << "counted once";
+    }
+};
+
+TEST_F(FlavourForSale, BuyingWithEnoughCoinsUnlocksTheItemAtOnce) {
+    UpgradePopup& popup = open();
+    ASSERT_TRUE(popup.isForSale());
+    EXPECT_EQ(popup.price(), store().getInt(keys::Upgrade{4, kSecondFlavour}.price()));
+    EXPECT_TRUE(labelWith(popup, std::to_string(popup.price())));
+    EXPECT_TRUE(labelWith(popup, "Upgrade To Another Ice Cream Flavour For More Coins."));
+    EXPECT_TRUE(spriteWith(popup, "us4_cream_1.png")) << "the item's own picture";
+
+    INCCoin(popup.price() - getCoin());
+    const Handle<UpgradePopup> handle = handleOf(popup);
+    tapLabel(popup, "BUY");
+    EXPECT_EQ(getCoin(), 0) << "a price equal to the balance buys";
+    expectUnlockedOnce();
+    EXPECT_THAT(notEnough, IsEmpty());
+
+    game.advance(2.1s);
+    EXPECT_TRUE(handle.expired());
+    EXPECT_TRUE(input().isEnabled()) << "input comes back as the popup goes";
+}
+
+TEST_F(FlavourForSale, TooFewCoinsOpenTheNotEnoughPopupAndSellNothing) {
+    UpgradePopup& popup = open();
+    INCCoin(popup.price() - 1 - getCoin());
+    tapLabel(popup, "BUY");
+    EXPECT_THAT(notEnough, ElementsAre(Wallet::Coins));
+    EXPECT_EQ(getCoin(), popup.price() - 1);
+    EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
+    EXPECT_TRUE(shop.tub(1).lock->isVisible());
+}
+
+TEST_F(FlavourForSale, AWatchedVideoUnlocksForFreeAndOnlyOnce) {
+    UpgradePopup& popup = open();
+    const Handle<UpgradePopup> handle = handleOf(popup);
+    const int coins = getCoin();
+    tapLabel(popup, "Watch Ad to unlock for free");
+    EXPECT_EQ(game.host.requests.back(), HostRequest::ShowVideoAd);
+    EXPECT_EQ(store().getString(keys::kPendingReward), keys::kUnlockVideoReward);
+    game.advance(1s);
+    EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0) << "no video, no item";
+
+    natives::getReward();
+    game.advance(kFrame);
+    expectUnlockedOnce();
+    EXPECT_FALSE(store().getBool(keys::kUnlockVideoReward)) << "the reward is taken";
+
+    // Neither BUY nor a second reward while it leaves takes anything more.
+    tapLabel(popup, "BUY");
+    natives::getReward();
+    game.advance(kFrame);
+    EXPECT_EQ(getCoin(), coins);
+    EXPECT_TRUE(store().getBool(keys::kUnlockVideoReward)) << "left for the next screen that polls it";
+    game.advance(2.1s);
+    EXPECT_TRUE(handle.expired());
+}
+
+TEST_F(FlavourForSale, AfterCloseItTakesNoTouchAndLeavesInputOn) {
+    UpgradePopup& popup = open();
+    const Handle<UpgradePopup> handle = handleOf(popup);
+    const int coins = getCoin();
+    game.tap("Upgrade_popup_close.png");
+    tapLabel(popup, "BUY");
+    EXPECT_EQ(getCoin(), coins);
+    EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
+    game.advance(1.6s);
+    EXPECT_TRUE(handle.expired());
+    EXPECT_TRUE(input().isEnabled());
+    EXPECT_TRUE(game.shows("StartBtn.png"));
+}
+
+TEST(UpgradePopupOfALockedItem, ShowsOnlyItsTextAndPicture) {
+    for (const auto& [level, item, text] : {
+             std::tuple{5, 0, "Milk jug will be unlocked at level 11."},
+             std::tuple{11, 0, "The Milk Jug Is Unlocked."},
+         }) {
+        Game game{{.shop = 4, .level = level}};
+        Parvola_4& shop = shopOf(game);
+        game.tap(iconOf(shop, item));
+        game.advance(1.1s);
+        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->isForSale());
+        EXPECT_FALSE(game.shows("upgrade_btn_buy.png"));
+        EXPECT_TRUE(labelWith(*popup, text)) << "on level " << level;
+        EXPECT_TRUE(spriteWith(*popup, "prv4_milkJug.png"));
+    }
+}
+
+}  // namespace
+}  // namespace parvola
