@@ -3,9 +3,12 @@
 #include "app/splash_screen.h"
 #include "engine/engine.h"
 #include "hub/main_screen.h"
+#include "kit/popups.h"
 #include "kit/routes.h"
 #include "shops/shops.h"
 #include "state/globals.h"
+#include "wallet/insufficient_gems.h"
+#include "wallet/main_shop.h"
 
 namespace parvola {
 namespace {
@@ -19,6 +22,20 @@ void fillRoutes() {
     setRoute(Route::Shop, createShopScene);
 }
 
+void openMainShop(Node& parent, int z, Wallet section) {
+    parent.add<MainShop>({.z = z, .tag = kStoreTag}).WhichShopOpen(static_cast<int>(section));
+}
+
+void openInsufficientGems(Node& parent, int z, Wallet lack) {
+    parent.add<InsufficientGems>({.z = z, .tag = kStoreTag})
+        .Create_PlayArea_With(lack == Wallet::Coins, lack == Wallet::Diamonds, lack == Wallet::Tools);
+}
+
+void fillPopups() {
+    setStoreOpener(openMainShop);
+    setNotEnoughOpener(openInsufficientGems);
+}
+
 }  // namespace
 
 SurfaceFormat Application::surfaceFormat() const {
@@ -30,6 +47,7 @@ void Application::finishLaunching() const {
     globals.I5_Width = 130;
     globals.LeaderboardId = {"parvola_shop_1", "parvola_shop_2", "parvola_shop_3", "parvola_shop_4"};
     fillRoutes();
+    fillPopups();
     director().replaceScene(SplashScreen::createScene());
 }
 

@@ -50,4 +50,9 @@ std::tm localTime() {
     return local;
 }
 
+Moment fromLocalTime(std::tm local) {
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
 }  // namespace parvola

@@ -34,7 +34,7 @@ Label& addFigure(Sprite& icon, Vec2 at, Size box, std::string text) {
 std::string timePart(int value) { return value < 0 ? "00" : fmt::format("{:02d}", value); }
 
 ResultPopup::ResultPopup(const std::string& analyticsName, const Opening& opening)
-    : Popup(analyticsName, opening), wallet_(*this, isShop4()) {
+    : Popup(analyticsName, opening), wallet_(*this, dimmer(), isShop4()) {
     everyFrame("update", [this](Seconds) { update(); });
     after(kBannerDelay, [] { demoClass::Show_Banner(); });
 }

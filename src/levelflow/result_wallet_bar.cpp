@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/input.h"
 #include "kit/effects.h"
+#include "kit/popups.h"
 #include "kit/sounds.h"
 #include "state/balances.h"
 
@@ -16,6 +18,9 @@ constexpr float kCellSpacing = 200;
 constexpr Vec2 kPlusAt{148, 22};
 constexpr std::array<Vec2, 3> kIconAt{Vec2{24, 22}, Vec2{26, 22}, Vec2{26, 26}};
 constexpr Color kPressedPlus{100, 100, 100};
+constexpr int kStoreZ = 100;
+constexpr Seconds kStoreAfter = 100ms;
+constexpr Seconds kLockAfterStore = 800ms;
 
 int balanceOf(int cell) {
     switch (cell) {
@@ -27,8 +32,10 @@ int balanceOf(int cell) {
 
 }  // namespace
 
-ResultWalletBar::ResultWalletBar(Node& popup, bool inShop4)
-    : coinTarget_{kCoinTargetX, inShop4 ? kBarY - kShop4Drop : kBarY},
+ResultWalletBar::ResultWalletBar(Node& popup, Node& gate, bool inShop4)
+    : popup_(popup),
+      gate_(gate),
+      coinTarget_{kCoinTargetX, inShop4 ? kBarY - kShop4Drop : kBarY},
       cells_{makeCell(popup, 0, coinTarget_.y), makeCell(popup, 1, coinTarget_.y), makeCell(popup, 2, coinTarget_.y)} {
     refresh();
 }
@@ -49,11 +56,16 @@ void ResultWalletBar::refresh() {
 }
 
 bool ResultWalletBar::tap(Vec2 at) {
-    for (Cell& cell : cells_) {
+    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
+        Cell& cell = cells_.at(i);
         if (!cell.plus.contains(at) && !cell.panel.contains(at)) continue;
         TapSound();
         TapEffect(cell.panel);
+        input().setEnabled(false);
         cell.plus.run(tintTo(200ms, kPressedPlus), tintTo(200ms, kWhite));
+        gate_.run(
+            wait(kStoreAfter), [this, i] { openStore(popup_, kStoreZ, static_cast<Wallet>(i)); }, wait(kLockAfterStore),
+            [] { input().setEnabled(true); });
         return true;
     }
     return false;

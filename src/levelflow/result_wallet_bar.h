@@ -12,10 +12,12 @@ namespace parvola {
 class ResultWalletBar {
 public:
     /// Shop 4 squeezes its scene so that the top of the window would cut the bar off; there it stands lower.
-    ResultWalletBar(Node& popup, bool inShop4);
+    /// `gate` is the popup's input gate, which carries the opening of the store.
+    ResultWalletBar(Node& popup, Node& gate, bool inShop4);
 
     void refresh();
-    /// The press feedback of a cell or its plus button; returns whether one was hit. The store is yet to come.
+    /// A cell or its plus button opens the store on its section, over the popup, while all input is off for a
+    /// moment; returns whether one was hit.
     bool tap(Vec2 at);
     /// Where coins that are paid to the wallet fly, in the popup's space.
     Vec2 coinTarget() const { return coinTarget_; }
@@ -29,6 +31,8 @@ private:
 
     static Cell makeCell(Node& popup, int index, float y);
 
+    Node& popup_;
+    Node& gate_;
     Vec2 coinTarget_;
     std::array<Cell, 3> cells_;
 };

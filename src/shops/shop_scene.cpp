@@ -66,19 +66,21 @@ void ShopScene::build() {
     CheckItemUnlocked();
     setLock();
 
+    Upgrade* upgrade = nullptr;
     if (globals.whichLevel == 1) {
         walkthroughDecision(1);
         ShopOpenCloseAnimation(true);
         panel_->UpdateMusicTimerCount();
     } else {
-        auto& upgrade = add<Upgrade>({.z = 100}, static_cast<UpgradeHost&>(*this));
-        upgrade.setScaleX(look_.upgradeScaleX);
+        upgrade = &add<Upgrade>({.z = 100}, static_cast<UpgradeHost&>(*this));
+        upgrade->setScaleX(look_.upgradeScaleX);
     }
     audio().playMusic("play area music.mp3");
     input().setEnabled(true);
 
     setScale(look_.scale);
     setAnchor(look_.anchor);
+    if (upgrade) upgrade->placeOverTheShop();
 }
 
 void ShopScene::walkthroughDecision(int level) {

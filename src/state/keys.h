@@ -81,6 +81,17 @@ inline Key customers(int shop, int level) { return fmt::format("SHOP_{}_NUMBEROF
 inline Key minutes(int shop, int level) { return fmt::format("SHOP_{}_MINUTES_AT_LEVEL_{}", shop, level); }
 inline Key seconds(int shop, int level) { return fmt::format("SHOP_{}_SECONDS_AT_LEVEL_{}", shop, level); }
 
+// The store's watch-ad cards and the cool-down that they share, which outlives the store.
+constexpr auto kStoreVideoReward = "Item2";
+constexpr auto kStoreCoolDownRunning = "isClockRunningShop";
+constexpr auto kStoreCoolDownMonth = "ShopGlobalTimerSavedMonth";
+constexpr auto kStoreCoolDownDay = "ShopGlobalTimerSavedMonthOfTheDay";
+constexpr auto kStoreCoolDownHour = "ShopGlobalTimerSavedHour";
+constexpr auto kStoreCoolDownMinute = "ShopGlobalTimerSavedMin";
+constexpr auto kStoreCoolDownSecond = "ShopGlobalTimerSavedSec";
+constexpr auto kStoreMinutesShown = "ShopGlobalSavedMin";
+constexpr auto kStoreSecondsShown = "ShopGlobalSavedSec";
+
 /// The keys of one item's upgrade record.
 struct Upgrade {
     int shop = 0;

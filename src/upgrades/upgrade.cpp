@@ -59,8 +59,6 @@ Upgrade::Upgrade(UpgradeHost& shop)
     MaintainItems();
     setSwallowing(true);
     input().setEnabled(true);
-    // Only the shop, once it has added and scaled the overlay, tells where its stations and its pause button show.
-    after(0s, [this] { placeOverTheShop(); });
 }
 
 void Upgrade::placeOverTheShop() {

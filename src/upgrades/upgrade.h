@@ -15,6 +15,10 @@ class Upgrade : public Screen {
 public:
     explicit Upgrade(UpgradeHost& shop);
 
+    /// Puts the icons above their locks and the back button over the shop's pause button. The shop calls it once it
+    /// has scaled itself and the overlay, which decides where those show.
+    void placeOverTheShop();
+
     /// Hides the locks of the items that are owned.
     void MaintainItems() const;
 
@@ -35,7 +39,6 @@ public:
 
 private:
     void buildIcons();
-    void placeOverTheShop();
     bool onTouchBegan(Vec2 at) override;
     bool tapIcon(Vec2 at);
     bool tapBoost(Vec2 at);

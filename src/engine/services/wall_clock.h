@@ -12,5 +12,7 @@ using WallClock = std::function<Moment()>;
 /// The game's one source of the time of day.
 Moment now();
 std::tm localTime();
+/// The moment that a local date and time of day name, with daylight saving worked out for that date.
+Moment fromLocalTime(std::tm local);
 
 }  // namespace parvola
