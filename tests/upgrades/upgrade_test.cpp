@@ -68,7 +68,7 @@ TEST(Upgrade, BackCoversThePauseButtonAndLeavesTheLevel) {
     EXPECT_EQ(back->position(), shop.pauseButtonPosition());
     game.tap(*back);
     game.advance(1.5s);
-    EXPECT_TRUE(game.shows("MS_Play.png")) << "until the hub is there, the way back leads to the title";
+    EXPECT_TRUE(game.shows("DC_backgrund.png")) << "the way back leads to the hub";
 }
 
 }  // namespace
