@@ -50,7 +50,7 @@ void WellCome::Create_PlayArea() {
     layer.add<Sprite>({.at = {407, 353}, .z = 2, .scale = 0.9f}, "WC_girl.png");
 
     auto& level = layer.add<Sprite>({.at = {141, 372}}, "WC_popup-2.png");
-    level.add<Label>({.at = {162, 387}}, fmt::format("{}{}", MultiLanguage("Level "), globals.whichLevel),
+    level.add<Label>({.at = {162, 387}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
                      inPlayersLanguage(boardText(60, {210, 60}, kDarkRed, kWhiteEdge)));
     level.add<Sprite>({.at = {97, 283}, .scale = 1.2f}, "WC_UserIcon.png");
     level.add<Sprite>({.at = {99, 201}, .scale = 1.2f}, "WC_Coin.png");

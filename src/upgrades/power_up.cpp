@@ -167,7 +167,7 @@ void PowerUp::PowerUpSetInPopup(int index, int kind, bool locked, int unlockLeve
         panel.setOpacity(kTakenOpacity);
         panel.add<Sprite>({.at = {middle, 200}}, "PU_Lock.png");
         panel.add<Label>({.at = {middle, 80}},
-                         fmt::format("{}{}", MultiLanguage("POWER UP UNLOCK AT LEVEL "), unlockLevel),
+                         fmt::format("{} {}", MultiLanguage("POWER UP UNLOCK AT LEVEL"), unlockLevel),
                          inPlayersLanguage(gameFont(90, {125, 85})));
         return;
     }
