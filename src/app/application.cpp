@@ -3,6 +3,7 @@
 #include "app/splash_screen.h"
 #include "engine/engine.h"
 #include "hub/main_screen.h"
+#include "hub/reward_coin_diamond.h"
 #include "kit/popups.h"
 #include "kit/routes.h"
 #include "shops/shops.h"
@@ -19,6 +20,7 @@ std::unique_ptr<Application> current;
 
 void fillRoutes() {
     setRoute(Route::Title, MainScreen::createScene);
+    setRoute(Route::Hub, RewardCoinDiamond::createScene);
     setRoute(Route::Shop, createShopScene);
 }
 

@@ -12,6 +12,9 @@ using Key = std::string;
 // The installation.
 constexpr auto kFirstInstall = "FirstInstall";
 constexpr auto kFromRetry = "isFromRetry";
+/// Whether a level is on screen, for the screens that differ inside one.
+constexpr auto kPlayAreaRunning = "isPlayAreaRunning";
+constexpr auto kInPlayArea = "isPlayArea";
 inline Key shopSeeded(int shop) { return fmt::format("INIT_SHOP_{}", shop); }
 
 // The wallet.
@@ -55,6 +58,8 @@ constexpr auto kTimeBoosts = "UpgradeTime";
 // Power-ups.
 inline Key powerUpActive(int kind) { return fmt::format("Level_PowerUp_{}", kind); }
 inline Key powerUpStock(int kind) { return fmt::format("PowerUpPopup_{}", kind); }
+/// The reward flag of the video that fills the first power-up slot, or unlocks an upgrade.
+constexpr auto kItemVideo = "Item1";
 
 // Achievements and daily challenges.
 constexpr auto kChallengeDrawDay = "ChangeDailyChallenge";

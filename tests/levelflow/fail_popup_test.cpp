@@ -6,7 +6,9 @@
 #include "state/globals.h"
 #include "state/level_result.h"
 #include "support/game.h"
+#include "support/hub_road.h"
 #include "support/stand_in_shop.h"
+#include "upgrades/power_up.h"
 
 namespace parvola {
 namespace {
@@ -94,7 +96,7 @@ TEST_F(FailPopups, RetryWithoutAnAd) {
     game.advance(1.8s);
     game.tap(*game.find("SP_RetryBtn.png"));
     game.advance(450ms);
-    EXPECT_TRUE(store().getBool("isFromRetry"));
+    EXPECT_NE(childOf<PowerUp>(game), nullptr) << "a retry opens the hub on the power-ups";
     EXPECT_THAT(game.host.requests, Not(Contains(HostRequest::ShowInterstitial)));
 }
 

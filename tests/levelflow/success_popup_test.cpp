@@ -9,7 +9,9 @@
 #include "state/globals.h"
 #include "state/level_result.h"
 #include "support/game.h"
+#include "support/hub_road.h"
 #include "support/stand_in_shop.h"
+#include "upgrades/power_up.h"
 
 namespace parvola {
 namespace {
@@ -193,7 +195,7 @@ TEST_F(SuccessPopups, RetryForfeitsTheLevelsCoinsButNotTheStarsCoinsStillInFligh
     game.tap(part("SP_RetryBtn.png"));
     game.advance(400ms);
     EXPECT_EQ(getCoin(), coins + 60);
-    EXPECT_TRUE(store().getBool("isFromRetry"));
+    EXPECT_NE(childOf<PowerUp>(game), nullptr) << "a retry opens the hub on the power-ups";
     game.advance(1s);
     EXPECT_EQ(getCoin(), coins + 60);
     EXPECT_THAT(game.host.requests, Not(Contains(HostRequest::ShowInterstitial)));

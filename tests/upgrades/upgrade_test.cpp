@@ -48,7 +48,7 @@ TEST(Upgrade, BackCoversThePauseButtonAndLeavesTheLevel) {
     EXPECT_NEAR(back->position().y, shop.pauseButtonPosition().y, 0.01f);
     game.tap(*back);
     game.advance(1.5s);
-    EXPECT_TRUE(game.shows("MS_Play.png")) << "until the hub is there, the way back leads to the title";
+    EXPECT_TRUE(game.shows("DC_backgrund.png")) << "the way back leads to the hub";
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+#include "hub/reward_coin_diamond.h"
+
+#include <fmt/core.h>
+
+#include "bridge/demo_class.h"
+#include "engine/scene/input.h"
+#include "engine/services/resources.h"
+#include "engine/services/store.h"
+#include "kit/effects.h"
+#include "kit/factories.h"
+#include "kit/popups.h"
+#include "kit/routes.h"
+#include "kit/sounds.h"
+#include "kit/texts.h"
+#include "levelflow/level_screen.h"
+#include "levelflow/wellcome.h"
+#include "state/balances.h"
+#include "state/challenges.h"
+#include "state/globals.h"
+#include "state/keys.h"
+#include "state/tools_clock.h"
+#include "upgrades/power_up.h"
+
+namespace parvola {
+namespace {
+
+constexpr Seconds kOpeningHold = 2s;
+constexpr std::array kPanelsAt{Vec2{280, 745}, Vec2{480, 745}, Vec2{680, 745}};
+constexpr std::array kIconsAt{Vec2{24, 22}, Vec2{26, 22}, Vec2{26, 26}};
+constexpr Vec2 kPlusAt{148, 22};
+constexpr Color kPressedTint{100, 100, 100};
+
+Vec2 atWindowEdge(float fromTop) { return {60 - static_cast<float>(globals.I5_Width), kWindowSize.height - fromTop}; }
+
+Vec2 atRightEdge(Vec2 design) { return design + Vec2{static_cast<float>(globals.I5_Width), 0}; }
+
+void pulseForever(Node& badge) { badge.run(forever(scaleTo(300ms, 1.1f), scaleTo(300ms, 1))); }
+
+int balance(int k) {
+    switch (k) {
+        case 1: return getCoin();
+        case 2: return getDiamond();
+        default: return getTools();
+    }
+}
+
+}  // namespace
+
+RewardCoinDiamond::RewardCoinDiamond()
+    : background_(add<Sprite>({.at = kWindowCenter}, "DC_backgrund.png")),
+      childBack_(add<Sprite>({.at = atWindowEdge(50), .visible = false}, "MainscreenBackButton.png")),
+      achievements_(add<Sprite>({.at = atWindowEdge(130)}, "AchivementBtn.png")),
+      leave_(add<Sprite>({.at = atWindowEdge(50)}, "MainscreenBackButton.png")) {
+    resources().dropUnusedTextures();
+    playMenuMusic();
+    store().setBool(keys::kPlayAreaRunning, false);
+    demoClass::ZorvikPromotion_HideMoreButton();
+    run(wait(500ms), [] { demoClass::Show_Banner(); });
+    globals.isHintRunning = false;
+    globals.isStartingHint = 0;
+    store().setBool(keys::kInPlayArea, false);
+    announceScreen("Quorrin : RewardCoinDiamond");
+
+    // The badge of new achievements comes with the achievements; until then there is nothing to tell.
+    auto& badge = achievements_.add<Sprite>({.at = {14, 12}, .visible = false}, "EscalationMark.png");
+    pulseForever(badge);
+
+    if (store().getBool(keys::kFromRetry)) {
+        store().setBool(keys::kFromRetry, false);
+        addPowerUp();
+        childBack_.show();
+    } else {
+        addLevelGrid();
+    }
+    addWallet();
+    addDailyChallenge();
+    add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
+
+    input().setEnabled(false);
+    everyFrame("showBalances", [this](Seconds) { showBalances(); });
+    if (globals.isIphone5) setScaleX(0.8f);
+    setInputGate(background_);
+    background_.run(wait(kOpeningHold), [] { input().setEnabled(true); });
+}
+
+void RewardCoinDiamond::addLevelGrid() { add<LevelScreen>({.tag = kLevelGridTag}, *this); }
+
+void RewardCoinDiamond::addPowerUp() { add<PowerUp>({.tag = kPowerUpTag}, *this); }
+
+void RewardCoinDiamond::removeChild(int tag) {
+    if (Node* child = childWithTag(tag)) child->removeFromParent();
+}
+
+void RewardCoinDiamond::addWallet() {
+    auto& topPanel = add<Sprite>({.at = {491, 746}, .opacity = 0}, "RewardCoinDiamond_UpPanel.png");
+    for (int k = 1; k <= 3; ++k) {
+        auto& panel = add<Sprite>({.at = kPanelsAt.at(k - 1)}, "RewardCoinPanel.png");
+        panel.add<Sprite>({.at = kIconsAt.at(k - 1)}, fmt::format("RewardCoinDiamond_{}.png", k));
+        plusButtons_.at(k - 1) = &panel.add<Sprite>({.at = kPlusAt}, "RewardCoinDiamond_PlusBtn.png");
+        Label& amount = createLabel(panel, "10", "upcjb.ttf", panel.center() + Vec2{0, 3}, 26, kNoTag);
+        amount.restyle({.box = {69, 26}, .align = kAlignCenter});
+        panels_.at(k - 1) = &panel;
+        amounts_.at(k - 1) = &amount;
+    }
+    showBalances();
+    addClock(topPanel);
+}
+
+void RewardCoinDiamond::addClock(Node& topPanel) {
+    // The countdown shows where it stands; running it and paying its tools is the clock's own work, still to come.
+    topPanel.add<Sprite>({.at = {446, -12}}, "RewardCoinPanelForTime.png");
+    auto& face = topPanel.add<Sprite>({.at = {448, -14}}, "DailyCoinTimer.png");
+    const TextStyle digits{.font = "upcjb.ttf", .size = 27};
+    face.add<Label>({.at = {23, 26}}, fmt::format("{:02}", globals.MinuteCoin), digits);
+    face.add<Label>({.at = {39, 26}}, ":", TextStyle{.font = "upcjb.ttf", .size = 31});
+    face.add<Label>({.at = {54, 26}}, fmt::format("{:02}", globals.SecondCoin), digits);
+}
+
+void RewardCoinDiamond::addDailyChallenge() {
+    auto& button = add<Sprite>({.at = atRightEdge({926, 724})}, "DailyChallenge_thumb.png");
+    auto& rays = button.add<Sprite>({.at = {34, 39}, .z = -1, .scale = 0.5f}, "RecomRays.png");
+    rays.run(forever(rotateBy(5s, 360)));
+    auto& badge = button.add<Sprite>({.at = {58, 14}, .visible = isDailyChallengeDone()}, "EscalationMark.png");
+    pulseForever(badge);
+    addTranslatedLabel(button, {.at = {139, 41}}, "Daily Challenges",
+                       {.font = "comicbd_0.ttf", .size = 40, .color = {121, 0, 7}, .box = {110, 67}});
+}
+
+void RewardCoinDiamond::showBalances() {
+    for (int k = 1; k <= 3; ++k) amounts_.at(k - 1)->setText(fmt::format("{}", balance(k)));
+}
+
+void RewardCoinDiamond::Display() {
+    if (childWithTag(kLevelGridTag)) {
+        leave_.hide();
+        childBack_.show();
+        removeChild(kLevelGridTag);
+        addPowerUp();
+    } else if (childWithTag(kPowerUpTag)) {
+        removeChild(kPowerUpTag);
+        add<WellCome>({.tag = kIntroTag}, *this);
+    } else if (childWithTag(kIntroTag)) {
+        leave_.show();
+        childBack_.hide();
+        removeChild(kIntroTag);
+        addLevelGrid();
+    }
+}
+
+void RewardCoinDiamond::BackRedirect() {
+    if (!childWithTag(kPowerUpTag)) return;
+    childBack_.hide();
+    removeChild(kPowerUpTag);
+    addLevelGrid();
+}
+
+bool RewardCoinDiamond::onTouchBegan(Vec2 at) {
+    for (int k = 1; k <= 3; ++k) tapWalletPanel(at, k);
+    // The daily challenge, the settings and the achievements open popups that are still to come.
+    static_cast<void>(tapChildBack(at) || tapLeave(at));
+    return true;
+}
+
+bool RewardCoinDiamond::tapWalletPanel(Vec2 at, int k) {
+    Sprite& panel = *panels_.at(k - 1);
+    Sprite& plus = *plusButtons_.at(k - 1);
+    if (!plus.contains(at) && !panel.contains(at)) return false;
+    TapSound();
+    TapEffect(panel);
+    input().setEnabled(false);
+    plus.run(tintTo(200ms, kPressedTint), tintTo(200ms, kWhite));
+    const auto section = static_cast<Wallet>(k - 1);
+    background_.run(
+        wait(100ms), [this, section] { openStore(*this, 0, section); }, wait(800ms), [] { input().setEnabled(true); });
+    return true;
+}
+
+bool RewardCoinDiamond::tapChildBack(Vec2 at) {
+    if (!childBack_.contains(at) || !childBack_.isVisible()) return false;
+    input().setEnabled(false);
+    TapSound();
+    TapEffect(childBack_);
+    BackRedirect();
+    run(wait(1s), [this] {
+        input().setEnabled(true);
+        leave_.show();
+    });
+    return true;
+}
+
+bool RewardCoinDiamond::tapLeave(Vec2 at) {
+    if (!leave_.contains(at) || !leave_.isVisible()) return false;
+    audio().stopAllEffects();
+    unscheduleAll();
+    TapSound();
+    TapEffect(leave_);
+    disableInput();
+    after(300ms, [] {
+        saveToolsClock();
+        goTo(Route::ShopSelection, roundFade(1s));
+    });
+    return true;
+}
+
+}  // namespace parvola
