@@ -3,6 +3,7 @@
 #include "app/splash_screen.h"
 #include "engine/engine.h"
 #include "hub/main_screen.h"
+#include "hub/shop_selection.h"
 #include "kit/routes.h"
 #include "shops/shops.h"
 #include "state/globals.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Application> current;
 
 void fillRoutes() {
     setRoute(Route::Title, MainScreen::createScene);
+    setRoute(Route::ShopSelection, ParvolaSelectionScreen::createScene);
     setRoute(Route::Shop, createShopScene);
 }
 

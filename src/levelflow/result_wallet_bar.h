@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "kit/popups.h"
 
 namespace parvola {
 
@@ -17,6 +19,8 @@ public:
     void refresh();
     /// The press feedback of a cell or its plus button; returns whether one was hit. The store is yet to come.
     bool tap(Vec2 at);
+    /// The cell under a point, which names the store's section to open.
+    std::optional<Wallet> cellAt(Vec2 at) const;
     /// Where coins that are paid to the wallet fly, in the popup's space.
     Vec2 coinTarget() const { return coinTarget_; }
 

@@ -14,6 +14,9 @@ constexpr auto kFirstInstall = "FirstInstall";
 constexpr auto kFromRetry = "isFromRetry";
 inline Key shopSeeded(int shop) { return fmt::format("INIT_SHOP_{}", shop); }
 
+// The shops that have been opened, by stars or by diamonds; by the shop's number minus one.
+inline Key shopOpened(int index) { return fmt::format("VendrelOpen{}", index); }
+
 // The wallet.
 constexpr auto kCoins = "GameCoin";
 constexpr auto kDiamonds = "GameDiamond";

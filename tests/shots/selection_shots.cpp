@@ -1,0 +1,65 @@
+#include "engine/services/store.h"
+#include "engine/widgets/button.h"
+#include "hub/shop_unlock.h"
+#include "kit/routes.h"
+#include "state/globals.h"
+#include "state/keys.h"
+#include "support/game.h"
+
+namespace parvola {
+namespace {
+
+Button& button(Node& root, int actionTag) {
+    Button* found = nullptr;
+    root.walk([&](Node& node) {
+        auto* candidate = dynamic_cast<Button*>(&node);
+        if (candidate && candidate->actionTag() == actionTag) found = candidate;
+    });
+    return *found;
+}
+
+struct SelectionShots : testing::Test {
+    Game game{{.draws = true}};
+
+    void visit() {
+        globals.WHICHPARVOLA = 1;
+        goTo(Route::ShopSelection);
+        game.advance(2.5s);
+    }
+};
+
+TEST_F(SelectionShots, selection) {
+    visit();
+    game.screenshot("selection");
+    game.tap(button(game.scene(), kShopActionTag + 1));
+    game.advance(1s);
+    game.screenshot("selection_locked_message");
+    game.drag({900, 400}, {300, 400}, 300ms);
+    game.advance(2s);
+    game.screenshot("selection_scrolled");
+}
+
+TEST_F(SelectionShots, selection_early_unlock) {
+    store().setInt(keys::kDiamonds, 120);
+    visit();
+    game.tap(button(game.scene(), kEarlyUnlockActionTag + 1));
+    game.advance(1s);
+    game.screenshot("selection_early_unlock");
+    game.tap("LS_DaimondPanel.png");
+    game.advance(1.25s);
+    game.screenshot("selection_unlocking");
+    game.advance(2s);
+    game.screenshot("selection_unlocked");
+}
+
+TEST_F(SelectionShots, selection_all_open) {
+    for (const int shop : {0, 1, 2}) store().setBool(keys::shopOpened(shop), true);
+    visit();
+    globals.WHICHPARVOLA = 3;
+    goTo(Route::ShopSelection);
+    game.advance(2.5s);
+    game.screenshot("selection_all_open");
+}
+
+}  // namespace
+}  // namespace parvola
