@@ -52,6 +52,16 @@ TEST_F(SelectionShots, selection_early_unlock) {
     game.screenshot("selection_unlocked");
 }
 
+TEST_F(SelectionShots, selection_in_russian) {
+    globals.LanguageID = 29;
+    visit();
+    game.screenshot("selection_in_russian");
+    game.tap(button(game.scene(), kEarlyUnlockActionTag));
+    game.advance(1s);
+    game.screenshot("selection_early_unlock_in_russian");
+    globals.LanguageID = kDefaultLanguage;
+}
+
 TEST_F(SelectionShots, selection_all_open) {
     for (const int shop : {0, 1, 2}) store().setBool(keys::shopOpened(shop), true);
     visit();
