@@ -26,6 +26,7 @@ constexpr float kButtonY = 299;
 constexpr Seconds kActionDelay = 500ms;
 constexpr Seconds kInputLock = 2s;
 constexpr Seconds kRaysTurn = 20s;
+constexpr int kWalletZ = 10;
 constexpr int kStoreZ = 100;
 constexpr int kNotEnoughZ = 100000;
 
@@ -44,7 +45,10 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
       holder_(add<Layer>()),
       scroll_(holder_.add<ScrollView>(
           {.at = {-static_cast<float>(globals.I5_Width), 150}},
-          ScrollOptions{.view = {kWindowSize.width + 2.0f * globals.I5_Width, 500}, .horizontal = true})) {
+          ScrollOptions{.view = {kWindowSize.width + 2.0f * static_cast<float>(globals.I5_Width), 500},
+                        .horizontal = true})),
+      walletLayer_(add<Layer>({.z = kWalletZ})),
+      wallet_(walletLayer_, false) {
     announceScreen("Salvinor : ParvolaSelectionScreen");
     ValueSET();
     for (const int stars : stars_) starTotal_ += stars;
@@ -53,14 +57,13 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
 
     backButton_ =
         &add<Sprite>({.at = {50.0f - static_cast<float>(globals.I5_Width), 720}, .z = 20}, "MainscreenBackButton.png");
-    wallet_.emplace(*this, false);
     addStarTotal();
     playMenuMusic();
 
     // The screen takes nothing, not even the back key, until it has settled.
     input().setEnabled(false);
     after(kInputLock, [] { input().setEnabled(true); });
-    everyFrame("wallet", [this](Seconds) { wallet_->refresh(); });
+    everyFrame("wallet", [this](Seconds) { wallet_.refresh(); });
     if (globals.isIphone5) setScaleX(0.8f);
 }
 
@@ -204,9 +207,9 @@ bool ParvolaSelectionScreen::onTouchBegan(Vec2 at) {
 }
 
 bool ParvolaSelectionScreen::tapWallet(Vec2 at) {
-    const auto section = wallet_->cellAt(at);
+    const auto section = wallet_.cellAt(at);
     if (!section) return false;
-    wallet_->tap(at);
+    wallet_.tap(at);
     input().setEnabled(false);
     background_.run(
         wait(100ms), [this, section] { openStore(*this, kStoreZ, *section); }, wait(800ms),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "engine/scene/director.h"
@@ -59,7 +58,9 @@ private:
     Sprite* rays_ = nullptr;
     EarlyUnlockPanel* panel_ = nullptr;
     Sprite* backButton_ = nullptr;
-    std::optional<ResultWalletBar> wallet_;
+    /// Above the early-unlock panel, and answering while it is open.
+    Layer& walletLayer_;
+    ResultWalletBar wallet_;
 };
 
 }  // namespace parvola

@@ -63,7 +63,7 @@ struct ShopSelection : testing::Test {
     Button& shop(int number) const { return button(kShopActionTag + number - 1); }
     Button& earlyUnlock(int number) const { return button(kEarlyUnlockActionTag + number - 1); }
     Button& button(int actionTag) const {
-        Button* found = first<Button>(game.scene(), [=](const Button& b) { return b.actionTag() == actionTag; });
+        auto* found = first<Button>(game.scene(), [=](const Button& b) { return b.actionTag() == actionTag; });
         EXPECT_TRUE(found) << "no button " << actionTag;
         return *found;
     }

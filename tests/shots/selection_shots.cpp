@@ -9,13 +9,15 @@
 namespace parvola {
 namespace {
 
-Button& button(Node& root, int actionTag) {
-    Button* found = nullptr;
-    root.walk([&](Node& node) {
-        auto* candidate = dynamic_cast<Button*>(&node);
+/// Taps the button of that action tag.
+void tapButton(Game& game, int actionTag) {
+    const Button* found = nullptr;
+    game.scene().walk([&](Node& node) {
+        const auto* candidate = dynamic_cast<const Button*>(&node);
         if (candidate && candidate->actionTag() == actionTag) found = candidate;
     });
-    return *found;
+    ASSERT_TRUE(found) << "no button " << actionTag;
+    game.tap(*found);
 }
 
 struct SelectionShots : testing::Test {
@@ -31,7 +33,7 @@ struct SelectionShots : testing::Test {
 TEST_F(SelectionShots, selection) {
     visit();
     game.screenshot("selection");
-    game.tap(button(game.scene(), kShopActionTag + 1));
+    tapButton(game, kShopActionTag + 1);
     game.advance(1s);
     game.screenshot("selection_locked_message");
     game.drag({900, 400}, {300, 400}, 300ms);
@@ -42,7 +44,7 @@ TEST_F(SelectionShots, selection) {
 TEST_F(SelectionShots, selection_early_unlock) {
     store().setInt(keys::kDiamonds, 120);
     visit();
-    game.tap(button(game.scene(), kEarlyUnlockActionTag + 1));
+    tapButton(game, kEarlyUnlockActionTag + 1);
     game.advance(1s);
     game.screenshot("selection_early_unlock");
     game.tap("LS_DaimondPanel.png");
@@ -56,7 +58,7 @@ TEST_F(SelectionShots, selection_in_russian) {
     globals.LanguageID = 29;
     visit();
     game.screenshot("selection_in_russian");
-    game.tap(button(game.scene(), kEarlyUnlockActionTag));
+    tapButton(game, kEarlyUnlockActionTag);
     game.advance(1s);
     game.screenshot("selection_early_unlock_in_russian");
     globals.LanguageID = kDefaultLanguage;
