@@ -131,7 +131,6 @@ void ParvolaSelectionScreen::addStarTotal() {
 
 void ParvolaSelectionScreen::LevelPressed(Button& button) {
     const int shop = button.actionTag() - kShopActionTag;
-    selectedShop_ = shop;
     if (!isShopOpen(shop, starTotal_)) {
         showLockedMessage(button, shop);
         return;
@@ -157,7 +156,6 @@ void ParvolaSelectionScreen::pressEarlyUnlock(Button& button) {
     if (isPending()) return;
     TapEffect(button);
     const int shop = button.actionTag() - kEarlyUnlockActionTag;
-    selectedShop_ = shop;
     background_.run(wait(kActionDelay), [this, shop] { ShowEarlyUnlock(shop); });
 }
 

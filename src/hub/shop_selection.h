@@ -49,7 +49,6 @@ private:
 
     std::array<int, 4> stars_{};
     int starTotal_ = 0;
-    int selectedShop_ = 0;
     Sprite& background_;
     Layer& holder_;
     ScrollView& scroll_;
