@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "hub/main_screen.h"
 #include "hub/reward_coin_diamond.h"
+#include "hub/shop_selection.h"
 #include "kit/popups.h"
 #include "kit/routes.h"
 #include "shops/shops.h"
@@ -21,6 +22,7 @@ std::unique_ptr<Application> current;
 void fillRoutes() {
     setRoute(Route::Title, MainScreen::createScene);
     setRoute(Route::Hub, RewardCoinDiamond::createScene);
+    setRoute(Route::ShopSelection, ParvolaSelectionScreen::createScene);
     setRoute(Route::Shop, createShopScene);
 }
 

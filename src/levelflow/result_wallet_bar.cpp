@@ -55,6 +55,14 @@ void ResultWalletBar::refresh() {
         cells_.at(i).amount.setText(fmt::format("{}", balanceOf(i)));
 }
 
+std::optional<Wallet> ResultWalletBar::cellAt(Vec2 at) const {
+    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
+        const Cell& cell = cells_.at(i);
+        if (cell.plus.contains(at) || cell.panel.contains(at)) return static_cast<Wallet>(i);
+    }
+    return std::nullopt;
+}
+
 bool ResultWalletBar::tap(Vec2 at) {
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
         Cell& cell = cells_.at(i);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "kit/popups.h"
 
 namespace parvola {
 
@@ -19,6 +21,8 @@ public:
     /// A cell or its plus button opens the store on its section, over the popup, while all input is off for a
     /// moment; returns whether one was hit.
     bool tap(Vec2 at);
+    /// The cell under a point, which names the store's section to open.
+    std::optional<Wallet> cellAt(Vec2 at) const;
     /// Where coins that are paid to the wallet fly, in the popup's space.
     Vec2 coinTarget() const { return coinTarget_; }
 

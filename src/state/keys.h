@@ -17,6 +17,9 @@ constexpr auto kPlayAreaRunning = "isPlayAreaRunning";
 constexpr auto kInPlayArea = "isPlayArea";
 inline Key shopSeeded(int shop) { return fmt::format("INIT_SHOP_{}", shop); }
 
+// The shops that have been opened, by stars or by diamonds; by the shop's number minus one.
+inline Key shopOpened(int index) { return fmt::format("VendrelOpen{}", index); }
+
 // The wallet.
 constexpr auto kCoins = "GameCoin";
 constexpr auto kDiamonds = "GameDiamond";
