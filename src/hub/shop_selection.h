@@ -25,6 +25,9 @@ public:
     /// Loads the stars of every shop, and every level's best into `StarCounter_LevelWise`.
     void ValueSET();
 
+    /// The button that opens a shop, 1 to 4.
+    const Button& shopButton(int shop) const { return *shopButtons_.at(shop - 1); }
+
     void ShowEarlyUnlock(int shop);
     void HideEarlyUnlock();
 
