@@ -1,4 +1,6 @@
 #include "engine/services/store.h"
+#include "levelflow/level_screen.h"
+#include "upgrades/power_up.h"
 #include "kit/routes.h"
 #include "levelflow/fail_popup.h"
 #include "levelflow/pause_screen.h"
@@ -195,6 +197,43 @@ TEST(Shop4, TheBlenderFallsSilentWhenTheLevelEnds) {
     shop.TimerOverCallback();
     game.advance(kFrame);
     EXPECT_EQ(loops(), 0);
+}
+
+}  // namespace
+}  // namespace parvola
+
+namespace parvola {
+namespace {
+
+/// The screen of that class somewhere in the running scene, if it is there.
+template <class Screen>
+Screen* screenIn(Game& game) {
+    Screen* found = nullptr;
+    game.scene().walk([&found](Node& node) {
+        if (!found) found = dynamic_cast<Screen*>(&node);
+    });
+    return found;
+}
+
+TEST(Shop4, AWonLevelLeadsBackToTheGridWithItsCoinsAndAnotherTryToThePicker) {
+    for (const bool next : {true, false}) {
+        Game game{{.shop = 4, .level = 1}};
+        openTheShop(game);
+        Shop4Player player{game, shop4Of(game)};
+        ASSERT_TRUE(player.playLevel());
+        const int coins = getCoin();
+        const int earned = getCurLevel_GetCoin();
+        game.advance(7s);
+        game.tap(next ? "SP_NextBtn.png" : "SP_RetryBtn.png");
+        game.advance(4s);
+        if (next) {
+            EXPECT_NE(screenIn<LevelScreen>(game), nullptr) << "the hub shows its level grid";
+            EXPECT_GE(getCoin(), coins + earned) << "the level's coins, and its stars' coins";
+            EXPECT_EQ(Parvola_4_Config.GetCurrentLevel(), 2) << "the next level is open";
+        } else {
+            EXPECT_NE(screenIn<PowerUp>(game), nullptr) << "another try starts at the power-ups";
+        }
+    }
 }
 
 }  // namespace
