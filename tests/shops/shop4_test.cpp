@@ -1,8 +1,7 @@
 #include "engine/services/store.h"
-#include "levelflow/level_screen.h"
-#include "upgrades/power_up.h"
 #include "kit/routes.h"
 #include "levelflow/fail_popup.h"
+#include "levelflow/level_screen.h"
 #include "levelflow/pause_screen.h"
 #include "levelflow/success_popup.h"
 #include "state/balances.h"
@@ -11,6 +10,7 @@
 #include "state/level_result.h"
 #include "state/shop_tables.h"
 #include "support/shop4_player.h"
+#include "upgrades/power_up.h"
 
 namespace parvola {
 namespace {
