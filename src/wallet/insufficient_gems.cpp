@@ -33,15 +33,10 @@ constexpr std::array kLacks{
 InsufficientGems::InsufficientGems() : Popup("Quorrin  : InsufficientGems") { addCloseButton({789, 602}); }
 
 void InsufficientGems::Create_PlayArea_With(bool coins, bool gems, bool tools) {
-    if (coins) {
-        kind_ = Wallet::Coins;
-    } else if (gems) {
-        kind_ = Wallet::Diamonds;
-    } else if (tools) {
-        kind_ = Wallet::Tools;
-    } else {
-        return;
-    }
+    // Without a lack named, it is the coins that are lacking.
+    kind_ = Wallet::Coins;
+    if (!coins && gems) kind_ = Wallet::Diamonds;
+    if (!coins && !gems && tools) kind_ = Wallet::Tools;
     const Lack& lack = kLacks.at(static_cast<int>(*kind_));
     content().add<Sprite>({.at = {510, 431}}, lack.popup);
     storeButton_ = &content().add<Sprite>({.at = {515, 309}}, lack.storeButton);

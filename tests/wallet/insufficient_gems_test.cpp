@@ -40,6 +40,12 @@ TEST_F(NotEnough, SaysWhatIsMissingAndOpensTheStoreOnItsSection) {
     }
 }
 
+TEST_F(NotEnough, NamingNoLackSaysTheCoinsAreLacking) {
+    shop.layer().add<InsufficientGems>({.z = kPopupZ}).Create_PlayArea_With(false, false, false);
+    game.advance(1.2s);
+    EXPECT_TRUE(game.shows("IG_popup_Coin.png") && game.showsText("Insufficient Coins"));
+}
+
 TEST_F(NotEnough, IgnoresTheStoreButtonWhileItComesAndTheBackKeyAlways) {
     openNotEnough(shop.layer(), kPopupZ, Wallet::Tools);
     game.advance(600ms);
