@@ -25,24 +25,12 @@ namespace parvola {
 namespace {
 
 constexpr Seconds kOpeningHold = 2s;
-constexpr std::array kPanelsAt{Vec2{280, 745}, Vec2{480, 745}, Vec2{680, 745}};
-constexpr std::array kIconsAt{Vec2{24, 22}, Vec2{26, 22}, Vec2{26, 26}};
-constexpr Vec2 kPlusAt{148, 22};
-constexpr Color kPressedTint{100, 100, 100};
 
 Vec2 atWindowEdge(float fromTop) { return {60 - static_cast<float>(globals.I5_Width), kWindowSize.height - fromTop}; }
 
 Vec2 atRightEdge(Vec2 design) { return design + Vec2{static_cast<float>(globals.I5_Width), 0}; }
 
 void pulseForever(Node& badge) { badge.run(forever(scaleTo(300ms, 1.1f), scaleTo(300ms, 1))); }
-
-int balance(int k) {
-    switch (k) {
-        case 1: return getCoin();
-        case 2: return getDiamond();
-        default: return getTools();
-    }
-}
 
 }  // namespace
 
@@ -77,7 +65,7 @@ RewardCoinDiamond::RewardCoinDiamond()
     add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
 
     input().setEnabled(false);
-    everyFrame("showBalances", [this](Seconds) { showBalances(); });
+    everyFrame("showBalances", [this](Seconds) { wallet_->refresh(); });
     if (globals.isIphone5) setScaleX(0.8f);
     setInputGate(background_);
     background_.run(wait(kOpeningHold), [] { input().setEnabled(true); });
@@ -93,16 +81,7 @@ void RewardCoinDiamond::removeChild(int tag) {
 
 void RewardCoinDiamond::addWallet() {
     auto& topPanel = add<Sprite>({.at = {491, 746}, .opacity = 0}, "RewardCoinDiamond_UpPanel.png");
-    for (int k = 1; k <= 3; ++k) {
-        auto& panel = add<Sprite>({.at = kPanelsAt.at(k - 1)}, "RewardCoinPanel.png");
-        panel.add<Sprite>({.at = kIconsAt.at(k - 1)}, fmt::format("RewardCoinDiamond_{}.png", k));
-        plusButtons_.at(k - 1) = &panel.add<Sprite>({.at = kPlusAt}, "RewardCoinDiamond_PlusBtn.png");
-        Label& amount = createLabel(panel, "10", "upcjb.ttf", panel.center() + Vec2{0, 3}, 26, kNoTag);
-        amount.restyle({.box = {69, 26}, .align = kAlignCenter});
-        panels_.at(k - 1) = &panel;
-        amounts_.at(k - 1) = &amount;
-    }
-    showBalances();
+    wallet_.emplace(*this, background_, WalletBarPlace{.firstX = 280, .storeZ = 0});
     addClock(topPanel);
 }
 
@@ -124,10 +103,6 @@ void RewardCoinDiamond::addDailyChallenge() {
     pulseForever(badge);
     addTranslatedLabel(button, {.at = {139, 41}}, "Daily Challenges",
                        {.font = "comicbd_0.ttf", .size = 40, .color = {121, 0, 7}, .box = {110, 67}});
-}
-
-void RewardCoinDiamond::showBalances() {
-    for (int k = 1; k <= 3; ++k) amounts_.at(k - 1)->setText(fmt::format("{}", balance(k)));
 }
 
 void RewardCoinDiamond::Display() {
@@ -155,23 +130,9 @@ void RewardCoinDiamond::BackRedirect() {
 }
 
 bool RewardCoinDiamond::onTouchBegan(Vec2 at) {
-    for (int k = 1; k <= 3; ++k) tapWalletPanel(at, k);
+    wallet_->tap(at);
     // The daily challenge, the settings and the achievements open popups that are still to come.
     static_cast<void>(tapChildBack(at) || tapLeave(at));
-    return true;
-}
-
-bool RewardCoinDiamond::tapWalletPanel(Vec2 at, int k) {
-    Sprite& panel = *panels_.at(k - 1);
-    Sprite& plus = *plusButtons_.at(k - 1);
-    if (!plus.contains(at) && !panel.contains(at)) return false;
-    TapSound();
-    TapEffect(panel);
-    input().setEnabled(false);
-    plus.run(tintTo(200ms, kPressedTint), tintTo(200ms, kWhite));
-    const auto section = static_cast<Wallet>(k - 1);
-    background_.run(
-        wait(100ms), [this, section] { openStore(*this, 0, section); }, wait(800ms), [] { input().setEnabled(true); });
     return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "kit/hub_screens.h"
 #include "kit/screen.h"
+#include "wallet/wallet_bar.h"
 
 namespace parvola {
 
@@ -27,8 +29,8 @@ public:
 
     const Sprite& childBackButton() const { return childBack_; }
     const Sprite& leaveButton() const { return leave_; }
-    const Sprite& walletPanel(int k) const { return *panels_.at(k - 1); }
-    const Label& amountLabel(int k) const { return *amounts_.at(k - 1); }
+    const Sprite& walletPanel(int k) const { return wallet_->panel(k - 1); }
+    const Label& amountLabel(int k) const { return wallet_->amount(k - 1); }
 
 private:
     void addLevelGrid();
@@ -37,10 +39,8 @@ private:
     void addWallet();
     void addClock(Node& topPanel);
     void addDailyChallenge();
-    void showBalances();
 
     bool onTouchBegan(Vec2 at) override;
-    bool tapWalletPanel(Vec2 at, int k);
     bool tapChildBack(Vec2 at);
     bool tapLeave(Vec2 at);
 
@@ -48,9 +48,7 @@ private:
     Sprite& childBack_;
     Sprite& achievements_;
     Sprite& leave_;
-    std::array<Sprite*, 3> panels_{};
-    std::array<Sprite*, 3> plusButtons_{};
-    std::array<Label*, 3> amounts_{};
+    std::optional<WalletBar> wallet_;
 };
 
 }  // namespace parvola

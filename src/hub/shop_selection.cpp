@@ -47,7 +47,7 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
           ScrollOptions{.view = {kWindowSize.width + 2.0f * static_cast<float>(globals.I5_Width), 500},
                         .horizontal = true})),
       walletLayer_(add<Layer>({.z = kWalletZ})),
-      wallet_(walletLayer_, background_, false) {
+      wallet_(walletLayer_, background_) {
     announceScreen("Salvinor : ParvolaSelectionScreen");
     ValueSET();
     for (const int stars : stars_) starTotal_ += stars;

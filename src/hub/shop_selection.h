@@ -7,7 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "kit/screen.h"
-#include "levelflow/result_wallet_bar.h"
+#include "wallet/wallet_bar.h"
 
 namespace parvola {
 
@@ -62,7 +62,7 @@ private:
     Sprite* backButton_ = nullptr;
     /// Above the early-unlock panel, and answering while it is open.
     Layer& walletLayer_;
-    ResultWalletBar wallet_;
+    WalletBar wallet_;
 };
 
 }  // namespace parvola

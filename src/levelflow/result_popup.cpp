@@ -17,6 +17,13 @@
 namespace parvola {
 namespace {
 
+constexpr float kWalletY = 745;
+/// Shop 4 squeezes its scene so that the top of the window would cut the bar off; there it stands lower.
+constexpr float kShop4Drop = 65;
+
+}  // namespace
+namespace {
+
 constexpr Seconds kBannerDelay = 1.5s;
 constexpr Seconds kServedFrom = 2s;
 constexpr Seconds kServedSpan = 500ms;
@@ -34,7 +41,7 @@ Label& addFigure(Sprite& icon, Vec2 at, Size box, std::string text) {
 std::string timePart(int value) { return value < 0 ? "00" : fmt::format("{:02d}", value); }
 
 ResultPopup::ResultPopup(const std::string& analyticsName, const Opening& opening)
-    : Popup(analyticsName, opening), wallet_(*this, dimmer(), isShop4()) {
+    : Popup(analyticsName, opening), wallet_(*this, dimmer(), {.y = isShop4() ? kWalletY - kShop4Drop : kWalletY}) {
     everyFrame("update", [this](Seconds) { update(); });
     after(kBannerDelay, [] { demoClass::Show_Banner(); });
 }

@@ -4,7 +4,7 @@
 
 #include "engine/widgets/label.h"
 #include "kit/popup.h"
-#include "levelflow/result_wallet_bar.h"
+#include "wallet/wallet_bar.h"
 
 namespace parvola {
 
@@ -24,7 +24,7 @@ protected:
 
     static bool isShop4();
 
-    ResultWalletBar& wallet() { return wallet_; }
+    WalletBar& wallet() { return wallet_; }
     /// Every frame: the wallet's balances.
     virtual void update() { wallet_.refresh(); }
 
@@ -54,7 +54,7 @@ protected:
     static void leaveForRetry();
 
 private:
-    ResultWalletBar wallet_;
+    WalletBar wallet_;
 };
 
 /// A part of the remaining time: "00" for a negative one, at least two digits.

@@ -1,4 +1,4 @@
-#include "levelflow/result_wallet_bar.h"
+#include "wallet/wallet_bar.h"
 
 #include <fmt/core.h>
 
@@ -11,14 +11,12 @@
 namespace parvola {
 namespace {
 
-constexpr float kBarY = 745;
-constexpr float kShop4Drop = 65;
-constexpr float kCoinTargetX = 280;
 constexpr float kCellSpacing = 200;
+/// The coins fly to the left part of the coins' cell.
+constexpr float kCoinTargetLeft = 50;
 constexpr Vec2 kPlusAt{148, 22};
 constexpr std::array<Vec2, 3> kIconAt{Vec2{24, 22}, Vec2{26, 22}, Vec2{26, 26}};
 constexpr Color kPressedPlus{100, 100, 100};
-constexpr int kStoreZ = 100;
 constexpr Seconds kStoreAfter = 100ms;
 constexpr Seconds kLockAfterStore = 800ms;
 
@@ -32,17 +30,18 @@ int balanceOf(int cell) {
 
 }  // namespace
 
-ResultWalletBar::ResultWalletBar(Node& popup, Node& gate, bool inShop4)
-    : popup_(popup),
+WalletBar::WalletBar(Node& screen, Node& gate, WalletBarPlace place)
+    : screen_(screen),
       gate_(gate),
-      coinTarget_{kCoinTargetX, inShop4 ? kBarY - kShop4Drop : kBarY},
-      cells_{makeCell(popup, 0, coinTarget_.y), makeCell(popup, 1, coinTarget_.y), makeCell(popup, 2, coinTarget_.y)} {
+      storeZ_(place.storeZ),
+      coinTarget_{place.firstX - kCoinTargetLeft, place.y},
+      cells_{makeCell(screen, 0, place), makeCell(screen, 1, place), makeCell(screen, 2, place)} {
     refresh();
 }
 
-ResultWalletBar::Cell ResultWalletBar::makeCell(Node& popup, int index, float y) {
-    auto& panel = popup.add<Sprite>({.at = {kCoinTargetX + 50 + kCellSpacing * static_cast<float>(index), y}},
-                                    "RewardCoinPanel.png");
+WalletBar::Cell WalletBar::makeCell(Node& screen, int index, const WalletBarPlace& place) {
+    auto& panel = screen.add<Sprite>({.at = {place.firstX + kCellSpacing * static_cast<float>(index), place.y}},
+                                     "RewardCoinPanel.png");
     panel.add<Sprite>({.at = kIconAt.at(index)}, fmt::format("RewardCoinDiamond_{}.png", index + 1));
     auto& plus = panel.add<Sprite>({.at = kPlusAt}, "RewardCoinDiamond_PlusBtn.png");
     auto& amount = panel.add<Label>({.at = panel.center() + Vec2{0, 3}, .z = 1}, "10",
@@ -50,12 +49,12 @@ ResultWalletBar::Cell ResultWalletBar::makeCell(Node& popup, int index, float y)
     return {panel, plus, amount};
 }
 
-void ResultWalletBar::refresh() {
+void WalletBar::refresh() {
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i)
         cells_.at(i).amount.setText(fmt::format("{}", balanceOf(i)));
 }
 
-std::optional<Wallet> ResultWalletBar::cellAt(Vec2 at) const {
+std::optional<Wallet> WalletBar::cellAt(Vec2 at) const {
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
         const Cell& cell = cells_.at(i);
         if (cell.plus.contains(at) || cell.panel.contains(at)) return static_cast<Wallet>(i);
@@ -63,7 +62,7 @@ std::optional<Wallet> ResultWalletBar::cellAt(Vec2 at) const {
     return std::nullopt;
 }
 
-bool ResultWalletBar::tap(Vec2 at) {
+bool WalletBar::tap(Vec2 at) {
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
         Cell& cell = cells_.at(i);
         if (!cell.plus.contains(at) && !cell.panel.contains(at)) continue;
@@ -72,8 +71,8 @@ bool ResultWalletBar::tap(Vec2 at) {
         input().setEnabled(false);
         cell.plus.run(tintTo(200ms, kPressedPlus), tintTo(200ms, kWhite));
         gate_.run(
-            wait(kStoreAfter), [this, i] { openStore(popup_, kStoreZ, static_cast<Wallet>(i)); }, wait(kLockAfterStore),
-            [] { input().setEnabled(true); });
+            wait(kStoreAfter), [this, i] { openStore(screen_, storeZ_, static_cast<Wallet>(i)); },
+            wait(kLockAfterStore), [] { input().setEnabled(true); });
         return true;
     }
     return false;

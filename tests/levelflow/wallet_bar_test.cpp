@@ -1,4 +1,4 @@
-#include "levelflow/result_wallet_bar.h"
+#include "wallet/wallet_bar.h"
 
 #include "engine/scene/input.h"
 #include "kit/popups.h"
@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array kCardPictures{"MS_Coin5.png", "MS_Diamond_5.png", "MS_StoreObject_5.png"};
 
-struct ResultWalletBars : testing::Test {
+struct WalletBars : testing::Test {
     Game game;
     StandInShop shop{game.scene()};
 
@@ -29,7 +29,7 @@ struct ResultWalletBars : testing::Test {
     }
 };
 
-TEST_F(ResultWalletBars, OpenTheStoreOnTheSectionOfTheCellOrItsPlus) {
+TEST_F(WalletBars, OpenTheStoreOnTheSectionOfTheCellOrItsPlus) {
     struct Case {
         int cell;
         bool onPlus;
@@ -60,7 +60,7 @@ TEST_F(ResultWalletBars, OpenTheStoreOnTheSectionOfTheCellOrItsPlus) {
     }
 }
 
-TEST_F(ResultWalletBars, OpenTheStoreOnTheSuccessPopupToo) {
+TEST_F(WalletBars, OpenTheStoreOnTheSuccessPopupToo) {
     auto& popup = shop.add<SuccessPopup>(kResultPopupTag);
     popup.Create_PlayArea();
     popup.DisplayStar(100);
