@@ -16,7 +16,8 @@ namespace {
 
 constexpr Scale kShopScale{0.8f, 1};
 
-constexpr std::array<Vec2, 6> kPlaces{{{373, 164}, {528, 164}, {687, 164}, {651.5f, 339}, {531.5f, 339}, {410.5f, 339}}};
+constexpr std::array<Vec2, 6> kPlaces{
+    {{373, 164}, {528, 164}, {687, 164}, {651.5f, 339}, {531.5f, 339}, {410.5f, 339}}};
 constexpr std::array<Vec2, 6> kPlaceLocks{{{372, 204}, {525, 205}, {688, 206}, {651, 364}, {531, 363}, {409, 363}}};
 constexpr std::array<Vec2, 6> kToppingThumbs{{{864, 185}, {973, 192}, {805, 278}, {920, 288}, {870, 360}, {781, 362}}};
 // The lid over each thumb, and which lid picture it shows.
@@ -44,10 +45,10 @@ Sprite& sprite(Node& parent, const std::string& picture, const Placement& placem
 /// A cone as the serving stand or an order holds it: shape 1 to 4, and the layers on it (-1 for none).
 struct Cone {
     int shape = 1;
-    int cream = -1;  ///< 1 to 3
-    int syrup = -1;  ///< 1 to 3
+    int cream = -1;    ///< 1 to 3
+    int syrup = -1;    ///< 1 to 3
     int topping = -1;  ///< 1 to 6
-    int fruit = -1;  ///< 1 or 2
+    int fruit = -1;    ///< 1 or 2
 };
 
 enum class Where { Stand, Order };
@@ -154,13 +155,14 @@ Shop buildShop(Game& game, Stock stock) {
         machine.body = &sprite(layer, "shop1_ice_cream_machine.png", {.at = kMachines[m], .visible = all});
         machine.cone = &sprite(layer, "shop1_icecream_machine_coneback.png", {.at = kMachineCones[m], .visible = all});
         machine.cream = &machine.cone->add<ProgressDisplay>({.at = {20, 68}}, "shop1_icecream_machine_conecream.png",
-                                                             ProgressDisplay::Fill::Upwards);
+                                                            ProgressDisplay::Fill::Upwards);
         machine.cream->setPercentage(0);
         sprite(*machine.cone, "shop1_icecream_machine_conefront.png", {.at = {20, 30}});
     }
     for (int m = 0; m < 2; ++m) {
         Machine& machine = shop.machines[m];
-        machine.drops = &layer.add<ParticleSystem>({.at = kMachineCream[m], .scale = Scale{1, 1.3f}}, "cupcake_particle.plist");
+        machine.drops =
+            &layer.add<ParticleSystem>({.at = kMachineCream[m], .scale = Scale{1, 1.3f}}, "cupcake_particle.plist");
         machine.drops->stop();
         auto& front = sprite(layer, "shop1_ice_cream_machine_front.png", {.at = kMachines[m], .visible = all});
         machine.lamp = &sprite(front, "shop_1_icecream_machine_off.png", {.at = {30, 31}});
@@ -171,7 +173,8 @@ Shop buildShop(Game& game, Stock stock) {
     sprite(layer, "shop1_icecream_use_panel_front1.png", {.at = {528, 254}, .z = 5});
     layer.add<Node>({.z = 3, .name = "upper row"});
     for (int k = 0; k < 6; ++k) {
-        if (!all && k != 0) sprite(layer, "use_icecream_cone_lock.png", {.at = kPlaceLocks[k], .z = 6, .scale = k >= 3 ? 0.9f : 1});
+        if (!all && k != 0)
+            sprite(layer, "use_icecream_cone_lock.png", {.at = kPlaceLocks[k], .z = 6, .scale = k >= 3 ? 0.9f : 1});
     }
     sprite(layer, "shop1_icecream_use_panel_front.png", {.at = {528, 255}, .z = 7});
     sprite(layer, "shop1_icecream_thumb_panel.png", {.at = {528, 52}, .z = 8});
@@ -261,7 +264,8 @@ TEST(Shots, shop1_orders) {
             return addCone(parent, {.at = at, .scale = 0.55f}, filling, Where::Order);
         };
     };
-    order([](Node& parent, Vec2 at) -> Sprite& { return addPlainOrder(parent, {.at = at, .scale = 1.4f}); }, {-60, 600});
+    order([](Node& parent, Vec2 at) -> Sprite& { return addPlainOrder(parent, {.at = at, .scale = 1.4f}); },
+          {-60, 600});
     const std::array<Cone, 12> cones{{{.shape = 1, .cream = 1},
                                       {.shape = 2, .cream = 2},
                                       {.shape = 3, .cream = 3},
