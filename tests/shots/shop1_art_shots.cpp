@@ -6,6 +6,7 @@
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_display.h"
 #include "engine/widgets/skeleton.h"
+#include "support/art_board.h"
 #include "support/game.h"
 
 // The soft-serve shop laid out as its scene places it, to look at its pictures together: every station with a cone
@@ -37,10 +38,6 @@ constexpr std::array<Vec2, 4> kConePlates{{{328, 51}, {465, 50}, {600, 50}, {736
 constexpr std::array<Vec2, 4> kConeThumbs{{{331, 65}, {470, 72}, {607, 63}, {741, 62}}};
 
 std::string numbered(const char* pattern, int number) { return fmt::format(fmt::runtime(pattern), number); }
-
-Sprite& sprite(Node& parent, const std::string& picture, const Placement& placement = {}) {
-    return parent.add<Sprite>(placement, picture);
-}
 
 /// A cone as the serving stand or an order holds it: shape 1 to 4, and the layers on it (-1 for none).
 struct Cone {
@@ -78,18 +75,6 @@ Sprite& addPlainOrder(Node& parent, const Placement& placement) {
     sprite(back, "shop1_icecream_machine_conecream.png", {.at = {20, 20}});
     sprite(back, "shop1_icecream_machine_conefront.png", {.at = {20, -5}}).crop({{0, 0}, {40, 31}});
     return back;
-}
-
-/// The black copy that rims an order in its bubble.
-void addSilhouette(Node& parent, const Sprite& product, Vec2 at, float factor) {
-    auto& copy = parent.add<Sprite>({.at = at, .scale = product.scale() * factor}, product.picture());
-    copy.setColor(kBlack);
-    for (const auto& node : product.children()) {
-        if (const auto* child = dynamic_cast<const Sprite*>(node.get())) {
-            auto& dark = copy.add<Sprite>({.at = child->position(), .visible = child->isVisible()}, child->picture());
-            dark.setColor(kBlack);
-        }
-    }
 }
 
 struct Machine {

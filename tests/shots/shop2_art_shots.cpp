@@ -8,6 +8,7 @@
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_display.h"
 #include "engine/widgets/skeleton.h"
+#include "support/art_board.h"
 #include "support/game.h"
 
 // The sweet shop laid out as its scene places it, to look at its pictures together: every station with products on
@@ -48,10 +49,6 @@ constexpr std::array kToppings{
             "PRV2_icecreamToppingCherryLock.png", 785},
     Topping{"PRV2_icecreamToppingToffeePlate.png", "PRV2_icecreamToppingToffees.png",
             "PRV2_icecreamToppingToffeeLock.png", 889}};
-
-Sprite& sprite(Node& parent, const std::string& picture, const Placement& placement = {}) {
-    return parent.add<Sprite>(placement, picture);
-}
 
 /// A pile and, behind it, its own black copy a little larger, which rims it.
 Sprite& rimmed(Node& parent, const std::string& picture, Vec2 at, float factor = 1.05f) {
@@ -109,23 +106,6 @@ Sprite& addOrderedJuice(Node& parent, const Placement& placement, const Juice& j
     sprite(glass, "PRV2_juiceGlassFront.png", {.at = glass.center()});
     sprite(glass, juice.umbrella ? "PRV2_juiceDecorationUmbrella.png" : "", {.at = {36, 59}});
     return glass;
-}
-
-/// The black copy that rims an order in its bubble.
-void addSilhouette(Node& parent, const Sprite& product, Vec2 at, float factor) {
-    auto& copy = parent.add<Sprite>({.at = at, .scale = product.scale() * factor}, product.picture());
-    copy.setColor(kBlack);
-    for (const auto& node : product.children()) {
-        if (const auto* child = dynamic_cast<const Sprite*>(node.get())) {
-            auto& dark = copy.add<Sprite>({.at = child->position(),
-                                           .anchor = child->anchor(),
-                                           .scale = child->scales(),
-                                           .rotation = child->rotation(),
-                                           .visible = child->isVisible()},
-                                          child->picture());
-            dark.setColor(kBlack);
-        }
-    }
 }
 
 // The shop itself.

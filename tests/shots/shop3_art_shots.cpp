@@ -7,6 +7,7 @@
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_display.h"
 #include "engine/widgets/skeleton.h"
+#include "support/art_board.h"
 #include "support/game.h"
 
 // The sweet stall laid out as its scene places it, to look at its pictures together: every station with products
@@ -16,10 +17,6 @@ namespace parvola {
 namespace {
 
 std::string numbered(const char* pattern, int number) { return fmt::format(fmt::runtime(pattern), number); }
-
-Sprite& sprite(Node& parent, const std::string& picture, const Placement& placement = {}) {
-    return parent.add<Sprite>(placement, picture);
-}
 
 /// A copy of a sprite, tinted black, centred behind it.
 void addOutline(Sprite& of, float factor) {

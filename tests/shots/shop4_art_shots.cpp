@@ -9,6 +9,7 @@
 #include "engine/widgets/particle_system.h"
 #include "engine/widgets/progress_display.h"
 #include "engine/widgets/skeleton.h"
+#include "support/art_board.h"
 #include "support/game.h"
 
 // The ice-cream parlour laid out as its scene places it, to look at its pictures together: every station, products
@@ -41,10 +42,6 @@ constexpr std::array kSources{Source{"prv4_cupthumb.png", {43, 64}, {2, 30}},
                               Source{"prv4_glassthumb.png", {225, 59}, {1, 28}}};
 
 std::string numbered(const char* pattern, int number) { return fmt::format(fmt::runtime(pattern), number); }
-
-Sprite& sprite(Node& parent, const std::string& picture, const Placement& placement = {}) {
-    return parent.add<Sprite>(placement, picture);
-}
 
 /// A child at (w / 2, y) of its parent.
 Vec2 across(const Node& parent, float y) { return {parent.size().width / 2, y}; }
@@ -118,23 +115,6 @@ Sprite& addOrderedSlush(Node& parent, const Placement& placement, int syrup) {
     sprite(cup, "", {.z = -1});
     sprite(cup, numbered("prv4_iceSlush{}.png", syrup), {.at = across(cup, 105), .z = -1});
     return cup;
-}
-
-/// The black copy that rims an order in its bubble.
-void addSilhouette(Node& parent, const Sprite& product, Vec2 at, float factor) {
-    auto& copy = parent.add<Sprite>({.at = at, .scale = product.scale() * factor}, product.picture());
-    copy.setColor(kBlack);
-    for (const auto& node : product.children()) {
-        if (const auto* child = dynamic_cast<const Sprite*>(node.get())) {
-            auto& dark = copy.add<Sprite>({.at = child->position(),
-                                           .anchor = child->anchor(),
-                                           .scale = child->scales(),
-                                           .rotation = child->rotation(),
-                                           .visible = child->isVisible()},
-                                          child->picture());
-            dark.setColor(kBlack);
-        }
-    }
 }
 
 // The shop itself.
