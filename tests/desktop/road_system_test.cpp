@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/widgets/button.h"
 #include "hub/reward_coin_diamond.h"
@@ -46,7 +47,10 @@ public:
         const int x = static_cast<int>(windowPoint.x * 1280 / kWindowSize.width);
         const int y = static_cast<int>((kWindowSize.height - windowPoint.y) * 720 / kWindowSize.height);
         return program.waitUntil([&] {
+            if (program.output().find(until) != std::string::npos) return true;
             xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+            // A click a while, so that one meant for a screen does not land on the next.
+            std::this_thread::sleep_for(400ms);
             return program.output().find(until) != std::string::npos;
         });
     }
