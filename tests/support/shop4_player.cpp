@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "levelflow/success_popup.h"
-
 namespace parvola {
 namespace {
 
@@ -11,7 +9,6 @@ constexpr int kCone = 12;
 constexpr int kMilkshake = 13;
 constexpr int kSlushCup = 14;
 constexpr float kScoopReady = 0.4f;
-constexpr int kResultTag = 2525;
 
 int tagOf(const Node& node, int child) { return node.children().at(child)->tag(); }
 
@@ -44,51 +41,6 @@ bool canBecome(const Parvola_4::Cone& built, const Sprite& order) {
 }
 
 }  // namespace
-
-Parvola_4& shop4Of(Game& game) {
-    for (const auto& child : game.scene().children()) {
-        if (auto* shop = dynamic_cast<Parvola_4*>(child.get())) return *shop;
-    }
-    throw std::logic_error("no shop 4 is playing");
-}
-
-void openTheShop(Game& game) {
-    if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
-    game.advance(5s);
-}
-
-bool Shop4Player::playLevel(Seconds limit) {
-    for (Seconds played{}; played < limit; played += 150ms) {
-        if (Node* result = shop_.childWithTag(kResultTag)) return dynamic_cast<SuccessPopup*>(result) != nullptr;
-        if (game_.shows("StartBtn.png")) {
-            game_.tap("StartBtn.png");
-        } else {
-            act();
-        }
-        game_.advance(150ms);
-    }
-    return false;
-}
-
-std::vector<Shop4Player::Order> Shop4Player::ordersOfKind(int kind) const {
-    std::vector<Order> orders;
-    const Character& customers = shop_.customers();
-    for (int index = 0; index < kCustomerTypes; ++index) {
-        const Customer& customer = customers.customer(customers.typeAt(index));
-        if (customer.stage != Customer::Stage::AtCounter || customer.bubble->scale() != 1) continue;
-        for (const Sprite* slot : customer.slots) {
-            if (slot->tag() == kind) orders.push_back({&customer, slot});
-        }
-    }
-    std::ranges::stable_sort(orders, {}, [](const Order& order) { return order.customer->red->percentage(); });
-    return orders;
-}
-
-bool Shop4Player::tap(const Node& station) {
-    game_.tap(station);
-    ++taps_;
-    return true;
-}
 
 bool Shop4Player::tapTub(int flavour) {
     const Parvola_4::FlavourTub& tub = shop_.tub(flavour - 3);

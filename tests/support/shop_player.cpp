@@ -1,0 +1,48 @@
+#include "support/shop_player.h"
+
+#include <algorithm>
+
+#include "levelflow/result_popup.h"
+#include "levelflow/success_popup.h"
+
+namespace parvola {
+
+void openTheShop(Game& game) {
+    if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
+    game.advance(5s);
+}
+
+bool ShopPlayer::playLevel(Seconds limit) {
+    for (Seconds played{}; played < limit; played += 150ms) {
+        if (Node* result = shop_.childWithTag(kResultPopupTag)) return dynamic_cast<SuccessPopup*>(result);
+        if (game_.shows("StartBtn.png")) {
+            game_.tap("StartBtn.png");
+        } else {
+            act();
+        }
+        game_.advance(150ms);
+    }
+    return false;
+}
+
+std::vector<ShopPlayer::Order> ShopPlayer::ordersOfKind(int kind) const {
+    std::vector<Order> orders;
+    const Character& customers = shop_.customers();
+    for (int index = 0; index < kCustomerTypes; ++index) {
+        const Customer& customer = customers.customer(customers.typeAt(index));
+        if (customer.stage != Customer::Stage::AtCounter || customer.bubble->scale() != 1) continue;
+        for (const Sprite* slot : customer.slots) {
+            if (slot->tag() == kind) orders.push_back({&customer, slot});
+        }
+    }
+    std::ranges::stable_sort(orders, {}, [](const Order& order) { return order.customer->red->percentage(); });
+    return orders;
+}
+
+bool ShopPlayer::tap(const Node& node) {
+    game_.tap(node);
+    ++taps_;
+    return true;
+}
+
+}  // namespace parvola

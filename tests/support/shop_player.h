@@ -1,0 +1,56 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "play/customers.h"
+#include "shops/shop_scene.h"
+#include "support/game.h"
+
+namespace parvola {
+
+/// The shop of that kind that the game is playing.
+template <class Shop>
+Shop& shopOf(Game& game) {
+    for (const auto& child : game.scene().children()) {
+        if (auto* shop = dynamic_cast<Shop*>(child.get())) return *shop;
+    }
+    throw std::logic_error("that shop is not playing");
+}
+
+/// Past the upgrade overlay, if there is one, and the shop sign, into the running level.
+void openTheShop(Game& game);
+
+/// What every shop's player shares: it plays by touches alone, reading what the customers at the counter want.
+/// A tap that the shop refuses (a walkthrough step, a station that is busy) is simply tried again by `act`.
+class ShopPlayer {
+public:
+    struct Order {
+        const Customer* customer;
+        const Sprite* slot;
+    };
+
+    ShopPlayer(Game& game, ShopScene& shop) : game_(game), shop_(shop) {}
+    virtual ~ShopPlayer() = default;
+
+    /// Plays until a result shows or `limit` has passed. Returns whether the level was won.
+    bool playLevel(Seconds limit = 20min);
+    /// One look at the counter and at most one touch.
+    virtual void act() = 0;
+
+    int taps() const { return taps_; }
+
+protected:
+    /// The slots at the counter that want a product of that kind, the least patient customer first.
+    std::vector<Order> ordersOfKind(int kind) const;
+    /// Taps the node; returns true, so that a station's step can end with it.
+    bool tap(const Node& node);
+    Game& game() const { return game_; }
+
+private:
+    Game& game_;
+    ShopScene& shop_;
+    int taps_ = 0;
+};
+
+}  // namespace parvola
