@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/geometry.h"
 
 namespace parvola {
@@ -19,8 +21,8 @@ public:
     virtual Vec2 pauseButtonPosition() const = 0;
     /// Shows every station whose level is reached, or whose unlock level has been set to 0 by a purchase.
     virtual void CheckItemUnlocked() = 0;
-    /// The achievement row that an item counts when it is unlocked for the first time, or -1.
-    virtual int unlockAchievementRow(int item) const = 0;
+    /// The achievement rows that an item counts when it is unlocked for the first time.
+    virtual std::vector<int> unlockAchievementRows(int item) const = 0;
 
 protected:
     ~UpgradeHost() = default;

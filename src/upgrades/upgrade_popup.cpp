@@ -145,8 +145,8 @@ void UpgradePopup::unlock() {
     store().setInt(record.owned(), 1);
     const ShopConfig config = currentShopConfig();
     // Bought, it counts towards the shop's achievements as it would have on reaching its level.
-    if (const int row = shop_.unlockAchievementRow(item_); row >= 0 && config.GetUnlockedItemLevel(item_) > 0) {
-        CallAchivement(row);
+    if (config.GetUnlockedItemLevel(item_) > 0) {
+        for (const int row : shop_.unlockAchievementRows(item_)) CallAchivement(row);
     }
     config.SetUnlockedItemLevel(item_, 0);
     shop_.CheckItemUnlocked();

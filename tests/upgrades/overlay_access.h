@@ -19,7 +19,7 @@ inline Parvola_4& shopOf(Game& game) {
     throw std::logic_error("no shop 4 is playing");
 }
 
-inline Upgrade& overlayOf(Parvola_4& shop) {
+inline Upgrade& overlayOf(ShopScene& shop) {
     for (const auto& child : shop.children()) {
         if (auto* overlay = dynamic_cast<Upgrade*>(child.get())) return *overlay;
     }
@@ -27,7 +27,7 @@ inline Upgrade& overlayOf(Parvola_4& shop) {
 }
 
 /// The icon of the lock group that holds an item.
-inline Sprite& iconOf(Parvola_4& shop, int item) {
+inline Sprite& iconOf(ShopScene& shop, int item) {
     for (std::size_t group = 0; group < globals.UnlockItems.size(); ++group) {
         for (const auto& lock : globals.UnlockItems[group]) {
             if (lock.lock()->tag() == item) return *overlayOf(shop).icons().at(group);
@@ -38,7 +38,7 @@ inline Sprite& iconOf(Parvola_4& shop, int item) {
 
 /// The overlay's child of that class, if one is open.
 template <class Popup>
-Popup* popupOf(Parvola_4& shop) {
+Popup* popupOf(ShopScene& shop) {
     for (const auto& child : overlayOf(shop).children()) {
         if (auto* popup = dynamic_cast<Popup*>(child.get())) return popup;
     }

@@ -7,6 +7,7 @@
 #include "kit/popups.h"
 #include "state/balances.h"
 #include "state/keys.h"
+#include "support/shop_player.h"
 #include "upgrades/overlay_access.h"
 
 namespace parvola {
@@ -140,6 +141,24 @@ TEST(UpgradePopupOfALockedItem, ShowsOnlyItsTextAndPicture) {
         EXPECT_TRUE(labelWith(*popup, text)) << "on level " << level;
         EXPECT_TRUE(spriteWith(*popup, "prv4_milkJug.png"));
     }
+}
+
+TEST(UpgradePopupOfAnItemWithTwoRows, CountsBothWhenItIsBought) {
+    constexpr int kOrange = 17;  // for sale on shop 2's level 19; it counts the fruits' row and the toppings' row
+    Game game{{.shop = 2, .level = 19}};
+    auto& shop = shopOf<ShopScene>(game);
+    const auto countOf = [](int row) { return store().getInt(keys::achievementCount(2, row)); };
+    const int fruits = countOf(5);
+    const int toppings = countOf(6);
+    game.tap(iconOf(shop, kOrange));
+    game.advance(1.1s);
+    UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+    ASSERT_NE(popup, nullptr);
+    INCCoin(popup->price());
+    game.tap(*labelWith(*popup, "BUY"));
+    EXPECT_EQ(Parvola_2_Config.GetUnlockedItemLevel(kOrange), 0);
+    EXPECT_EQ(countOf(5), fruits + 1);
+    EXPECT_EQ(countOf(6), toppings + 1);
 }
 
 }  // namespace

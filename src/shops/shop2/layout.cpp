@@ -289,10 +289,7 @@ void Parvola_2::buildCounterFront() {
     }
 }
 
-int Parvola_2::unlockAchievementRow(int item) const {
-    const std::vector<int> rows = achievementRowsOf(item);
-    return rows.empty() ? -1 : rows.front();
-}
+std::vector<int> Parvola_2::unlockAchievementRows(int item) const { return achievementRowsOf(item); }
 
 Sprite* Parvola_2::lockOf(int item) const {
     if (item >= 4 && item <= 6) return candies_[item - 4].lock;

@@ -21,7 +21,7 @@ public:
     Parvola_2();
 
     void CheckItemUnlocked() override;
-    int unlockAchievementRow(int item) const override;
+    std::vector<int> unlockAchievementRows(int item) const override;
 
     /// The bowl on a place. Its children keep the order that orders compare.
     struct Bowl {

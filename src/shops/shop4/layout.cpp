@@ -201,7 +201,10 @@ void Parvola_4::buildMachine() {
     }
 }
 
-int Parvola_4::unlockAchievementRow(int item) const { return achievementRowOf(item); }
+std::vector<int> Parvola_4::unlockAchievementRows(int item) const {
+    const int row = achievementRowOf(item);
+    return row >= 0 ? std::vector{row} : std::vector<int>{};
+}
 
 Sprite* Parvola_4::stationOf(int item) const {
     if (item >= 3 && item <= 8) return tubs_[item - 3].tub;
@@ -242,7 +245,9 @@ void Parvola_4::CheckItemUnlocked() {
     for (const int item : kUnlockOrder) {
         const int level = config.GetUnlockedItemLevel(item);
         if (level > globals.whichLevel) continue;
-        if (const int row = unlockAchievementRow(item); row >= 0 && level > 0) CallAchivement(row);
+        if (level > 0) {
+            for (const int row : unlockAchievementRows(item)) CallAchivement(row);
+        }
         config.SetUnlockedItemLevel(item, 0);
         stationOf(item)->show();
         // A machine place keeps its lock; the place's blender is what shows it unlocked.

@@ -18,7 +18,7 @@ public:
     Parvola_4();
 
     void CheckItemUnlocked() override;
-    int unlockAchievementRow(int item) const override;
+    std::vector<int> unlockAchievementRows(int item) const override;
 
     // The stations, as the walkthrough and the tests find them.
     struct FlavourTub {
