@@ -1,5 +1,6 @@
 #include "shops/shops.h"
 
+#include "shops/shop3/parvola_3.h"
 #include "shops/shop4/parvola_4.h"
 #include "state/globals.h"
 
@@ -7,6 +8,7 @@ namespace parvola {
 
 std::shared_ptr<Scene> createShopScene() {
     switch (globals.WHICHPARVOLA) {
+        case 3: return ShopScene::createScene<Parvola_3>();
         case 4: return ShopScene::createScene<Parvola_4>();
         default: return nullptr;
     }
