@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <map>
 
+#include "engine/scene/input.h"
 #include "kit/routes.h"
+#include "levelflow/result_popup.h"
 #include "levelflow/success_popup.h"
 #include "state/balances.h"
 #include "state/globals.h"
@@ -30,7 +33,7 @@ void buyWhatIsSoldBefore(int level) {
 
 class Shop3Walkthrough : public testing::TestWithParam<std::tuple<int, bool>> {};
 
-TEST_P(Shop3Walkthrough, IsPlayedByTouchesAndTheLevelWon) {
+TEST_P(Shop3Walkthrough, IsPlayedByTouchesToItsFirstServe) {
     const auto [level, bought] = GetParam();
     Game game{{.shop = 3, .level = level}};
     if (bought) {
@@ -42,6 +45,11 @@ TEST_P(Shop3Walkthrough, IsPlayedByTouchesAndTheLevelWon) {
     Parvola_3& shop = shop3Of(game);
     openTheShop(game);
     ASSERT_TRUE(globals.isWalkThrough);
+    game.advance(1.2s);
+    const std::map<int, std::string> firstHints{{1, "Tap On The Bowl"},    {2, "Tap On The Bowl"},
+                                                {4, "Tap On The Cone"},    {7, "Tap On The Machine"},
+                                                {9, "Tap On The Machine"}, {11, "Tap on thumb"}};
+    EXPECT_TRUE(game.showsText(firstHints.at(level)));
     Shop3Player player{game, shop};
     for (int step = 0; step < 600 && globals.isWalkThrough; ++step) {
         player.act();
@@ -49,7 +57,9 @@ TEST_P(Shop3Walkthrough, IsPlayedByTouchesAndTheLevelWon) {
     }
     EXPECT_FALSE(globals.isWalkThrough) << "the walkthrough of level " << level << " ends at its first serve";
     EXPECT_TRUE(Parvola_3_Config.IsWalkThroughCompletedAtLevel(level));
-    EXPECT_TRUE(player.playLevel());
+    game.advance(2s);
+    EXPECT_GE(shop.topPanel().coins(), 4) << "the first order was paid";
+    EXPECT_FALSE(game.shows("Complete_PopupBg.png")) << "the screen is no longer dimmed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop3, Shop3Walkthrough,
@@ -142,6 +152,19 @@ TEST(Shop3, AWalkthroughWithNothingToTeachEndsAsItStarts) {
     const int seconds = shop.topPanel().seconds();
     game.advance(2s);
     EXPECT_LT(shop.topPanel().seconds(), seconds) << "the countdown runs";
+}
+
+TEST(Shop3, TheLevelEndLocksTouchesForAWhileWithoutPausingTheShop) {
+    Game game{{.shop = 3, .level = 14}};
+    Parvola_3& shop = openLevel(game, 14);
+    game.tap(shop.cupThumb());
+    shop.TimerOverCallback();
+    EXPECT_FALSE(input().isEnabled());
+    game.advance(1s);
+    EXPECT_GT(shop.coldDrinkMaker(2).fill->percentage(), 0) << "the stations run on under the result";
+    game.advance(2s);
+    EXPECT_TRUE(input().isEnabled());
+    EXPECT_NE(shop.childWithTag(kResultPopupTag), nullptr);
 }
 
 TEST(Shop3, AScoopGoesToTheHighestBowlAndTheJarSendsItsFirstSpoon) {
