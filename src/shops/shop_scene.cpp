@@ -424,7 +424,8 @@ void ShopScene::RemoveHighLight(Node& item) {
     item.setColor(kWhite);
     for (const auto& child : item.children()) {
         child->stopActions(kSpoilTag);
-        child->setColor(kWhite);
+        // A black rim never blinked, and stays black.
+        if (child->name() != "STROKE") child->setColor(kWhite);
     }
 }
 
