@@ -29,8 +29,8 @@ void flyPrizes(Node& layer, Vec2 from, Vec2 to, const PrizeLook& look, const std
         const Action takeOff = k == 0 && look.whooshes ? Action(Sound_CoinGo) : Action([] {});
         prize.run(wait(kStagger * k), together(scaleTo(200ms, 0.5f, bounceOut), jumpBy(300ms, {}, {.height = 20})),
                   wait(kStagger * (k + 1)), takeOff,
-                  together(moveTo(1s, to), sequence(scaleTo(300ms, 2), scaleTo(700ms, 0.5f))), fadeOut(100ms),
-                  landing, removeSelf());
+                  together(moveTo(1s, to), sequence(scaleTo(300ms, 2), scaleTo(700ms, 0.5f))), fadeOut(100ms), landing,
+                  removeSelf());
     }
 }
 

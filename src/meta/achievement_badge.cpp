@@ -71,8 +71,7 @@ TextStyle bannerStyle(Size box) {
 
 }  // namespace
 
-AchievementNotification::AchievementNotification()
-    : centre_(add<Sprite>({.at = kWindowCenter})) {
+AchievementNotification::AchievementNotification() : centre_(add<Sprite>({.at = kWindowCenter})) {
     announceScreen("pellumar : AchievementNotification");
 }
 
@@ -108,9 +107,9 @@ void AchievementNotification::CheckAchievementDone() {
 
 void AchievementNotification::CreateUperNotificationPopup(int index) {
     store().setBool(keys::achievementBannerShown(index), true);
-    auto& banner = add<Sprite>(
-        {.at = {kWindowSize.width / 2, kWindowSize.height + 300}, .anchor = {0.5f, 1}, .scale = 0.7f},
-        "ACV_Holder.png");
+    auto& banner =
+        add<Sprite>({.at = {kWindowSize.width / 2, kWindowSize.height + 300}, .anchor = {0.5f, 1}, .scale = 0.7f},
+                    "ACV_Holder.png");
     banner.setGlobalZ(3);
     banner.run(wait(500ms), moveBy(400ms, {0, -300}), wait(4s), moveBy(300ms, {0, 300}), removeSelf());
     banner.run(wait(750ms), [] { audio().playEffect("shop open close popup.mp3"); });

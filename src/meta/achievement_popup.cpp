@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/services/audio.h"
 #include "kit/effects.h"
 #include "kit/prize_flight.h"
@@ -38,19 +40,17 @@ AchievementPopup::AchievementPopup(std::function<void()> onClosed)
     : Popup("pellumar : AchievementPopup", {.dimmerFade = 700ms, .contentDelay = 100ms, .contentGrowth = 0s}),
       onClosed_(std::move(onClosed)),
       panel_(content().add<Sprite>({.at = {516, 384}}, "AC_PopUp.png")),
-      list_(content().add<ScrollView>({}, ScrollOptions{.view = {panel_.size().width - 50, panel_.size().height - 50}, .bar = kBlack})) {
+      list_(content().add<ScrollView>(
+          {}, ScrollOptions{.view = {panel_.size().width - 50, panel_.size().height - 50}, .bar = kBlack})) {
     content().setZ(1);
     addCloseButton({932, 631});
     dimmer().setScaleX(1.4f);
     setInputGate(content());
 
     auto& plate = panel_.add<Sprite>({.at = {panel_.size().width / 2, 506}, .z = -1}, "AC_NameHolder.png");
-    addTranslatedLabel(plate, {.at = {plate.size().width / 2, 39.5f}}, "Achievements",
-                       {.font = "comicbd_0.ttf",
-                        .size = 45,
-                        .color = {230, 30, 30},
-                        .box = {330, 40},
-                        .overflow = Overflow::Grow});
+    addTranslatedLabel(
+        plate, {.at = {plate.size().width / 2, 39.5f}}, "Achievements",
+        {.font = "comicbd_0.ttf", .size = 45, .color = {230, 30, 30}, .box = {330, 40}, .overflow = Overflow::Grow});
 
     const Rect panelBox = panel_.boundingBox();
     list_.setAnchor({0, 0});
@@ -114,19 +114,17 @@ void AchievementPopup::addRow(int position, float y) {
         row.stars.at(static_cast<std::size_t>(star)) =
             &back.add<Sprite>({.at = {x, p.height / 2 + 2}}, "AC_StarBack.png");
     }
-    back.add<Label>({.at = {90, 17}}, fmt::format("{}/{}", entry.shown, entry.target),
-                    TextStyle{.font = "comicbd_0.ttf",
-                              .size = 50,
-                              .outline = {.color = kBlack, .width = 1},
-                              .box = {100, 21}});
+    back.add<Label>(
+        {.at = {90, 17}}, fmt::format("{}/{}", entry.shown, entry.target),
+        TextStyle{.font = "comicbd_0.ttf", .size = 50, .outline = {.color = kBlack, .width = 1}, .box = {100, 21}});
     rows_.push_back(row);
 }
 
 void AchievementPopup::setProgress() {
     for (std::size_t position = 0; position < rows_.size(); ++position) {
         const AchievementEntry& entry = entries_.at(position);
-        const float percent = static_cast<float>(static_cast<int>(static_cast<float>(entry.shown * 100) /
-                                                                  static_cast<float>(entry.target)));
+        const float percent = static_cast<float>(
+            static_cast<int>(static_cast<float>(entry.shown * 100) / static_cast<float>(entry.target)));
         rows_[position].bar->run(progressTo(1s, percent));
         run(wait(1.5s), [this, position] {
             const Row& row = rows_.at(position);
@@ -139,6 +137,12 @@ void AchievementPopup::setProgress() {
             }
         });
     }
+}
+
+int AchievementPopup::litStars(int position) const {
+    const auto& stars = rows_.at(static_cast<std::size_t>(position)).stars;
+    return static_cast<int>(
+        std::ranges::count_if(stars, [](const Sprite* star) { return star->picture().name == "AC_StarFill.png"; }));
 }
 
 void AchievementPopup::IsAchivementComplete() {

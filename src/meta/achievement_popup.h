@@ -27,6 +27,7 @@ public:
     const Label& claimLabel(int position) const { return *rows_.at(static_cast<std::size_t>(position)).claimLabel; }
     const ProgressDisplay& bar(int position) const { return *rows_.at(static_cast<std::size_t>(position)).bar; }
     const ScrollView& list() const { return list_; }
+    int litStars(int position) const;
 
     void AchivHolderPressed(Button& sender);
 

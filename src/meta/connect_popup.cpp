@@ -38,18 +38,18 @@ TextStyle leftAligned(TextStyle style) {
 
 }  // namespace
 
-ConnectWithFaceBook::ConnectWithFaceBook()
-    : Popup("Quorrin : ConnectWithFaceBook", {.contentAnchor = {0.5f, 0.2f}}) {
+ConnectWithFaceBook::ConnectWithFaceBook() : Popup("Quorrin : ConnectWithFaceBook", {.contentAnchor = {0.5f, 0.2f}}) {
     addCloseButton({917, 608});
     constexpr std::array kTabX{255.0f, 524.0f, 781.0f};
     constexpr std::array kTabTexts{"Messages", "Invites", "Supplies"};
     for (int page = 0; page < kPages; ++page) {
         const bool first = page == kMessages;
-        auto& tab = content().add<Sprite>({.at = {kTabX.at(page), 646}},
-                                          first ? "CWF_HighlightBtn.png" : "CWF_SimpleBtn.png");
+        auto& tab =
+            content().add<Sprite>({.at = {kTabX.at(page), 646}}, first ? "CWF_HighlightBtn.png" : "CWF_SimpleBtn.png");
         tabs_.at(page) = &tab;
-        tabLabels_.at(page) = &addText(tab, {91, 40}, kTabTexts.at(page),
-                                       {.font = kFont, .size = 30, .color = first ? kWhite : kOrange, .box = {152, 40}});
+        tabLabels_.at(page) =
+            &addText(tab, {91, 40}, kTabTexts.at(page),
+                     {.font = kFont, .size = 30, .color = first ? kWhite : kOrange, .box = {152, 40}});
     }
     content().add<Sprite>({.at = kWindowCenter}, "CWF_Popup.png");
     addFriendsPage(kMessages);
@@ -88,7 +88,8 @@ void ConnectWithFaceBook::addSuppliesPage() {
     line({301, 485}, "Ask your friend to send you supplies!",
          {.font = kPlainFont, .size = 26, .color = kOrange, .box = {450, 50}});
     line({301, 422}, "Send Supplies", outlined({.font = kFont, .size = 28, .color = kRedOrange, .box = {438, 45}}));
-    line({301, 384}, "Your friend need supplies!", {.font = kPlainFont, .size = 26, .color = kOrange, .box = {438, 45}});
+    line({301, 384}, "Your friend need supplies!",
+         {.font = kPlainFont, .size = 26, .color = kOrange, .box = {438, 45}});
     for (std::size_t k = 0; k < send_.size(); ++k) {
         auto& button = layer.add<Sprite>({.at = {825, k == 0 ? 496.0f : 397.0f}}, "CWF_Send.png");
         send_.at(k) = &button;

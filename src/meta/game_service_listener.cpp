@@ -33,8 +33,8 @@ void GameServiceListener::onIncrementalAchievementStep(const std::string& achiev
     logDebug("incremental achievent {} step: {:.1f}", achievement, step);
 }
 
-void GameServiceListener::onIncrementalAchievementStepError(const std::string& achievement, double steps,
-                                                            int errorCode, const std::string& errorText) {
+void GameServiceListener::onIncrementalAchievementStepError(const std::string& achievement, double steps, int errorCode,
+                                                            const std::string& errorText) {
     logDebug("incremental achievent step error: {} step: {:.1f}. {}:{}", achievement, steps, errorCode, errorText);
 }
 
@@ -69,7 +69,9 @@ void GameServiceListener::onSetStepsError(const std::string& achievement, double
     logDebug("achievement set steps error: {}, steps: {:.1f}. {}:{}", achievement, steps, errorCode, errorText);
 }
 
-void GameServiceListener::onReveal(const std::string& achievement) { logDebug("achievement revealed: {}", achievement); }
+void GameServiceListener::onReveal(const std::string& achievement) {
+    logDebug("achievement revealed: {}", achievement);
+}
 
 void GameServiceListener::onRevealError(const std::string& achievement, int errorCode, const std::string& errorText) {
     logDebug("achievement reveal error: {}. {}:{}", achievement, errorCode, errorText);
@@ -80,8 +82,8 @@ void GameServiceListener::onMyScore(const std::string& leaderboard, int timeScop
              collectionScope, score);
 }
 
-void GameServiceListener::onMyScoreError(const std::string& /*leaderboard*/, int /*timeScope*/,
-                                         int /*collectionScope*/, int errorCode, const std::string& errorText) {
+void GameServiceListener::onMyScoreError(const std::string& /*leaderboard*/, int /*timeScope*/, int /*collectionScope*/,
+                                         int errorCode, const std::string& errorText) {
     logDebug("get my score error {}:{}", errorCode, errorText);
 }
 

@@ -1,8 +1,8 @@
 #include "meta/language_selection.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "engine/services/store.h"
 #include "kit/effects.h"
@@ -32,8 +32,7 @@ void restoreLanguage() {
 }
 
 LanguageSelection::LanguageSelection(std::function<void()> onClosed)
-    : Popup("Quorrin  : LanguageSelection", {.contentAnchor = {0.5f, 0.25f}}),
-      onClosed_(std::move(onClosed)) {
+    : Popup("Quorrin  : LanguageSelection", {.contentAnchor = {0.5f, 0.25f}}), onClosed_(std::move(onClosed)) {
     addCloseButton({981, 605});
     addTranslatedLabel(content(), {.at = {511, 651}, .tag = 0}, "Language Selection",
                        {.font = "comicbd_0.ttf", .size = 55, .box = {600, 50}});
@@ -45,8 +44,8 @@ LanguageSelection::LanguageSelection(std::function<void()> onClosed)
         const int n = static_cast<int>(k) + 1;
         auto& flag = content().add<Sprite>({.at = flagPosition(k)}, fmt::format("LS_Flag_{}.png", n));
         const Size f = flag.size();
-        auto& button = flag.add<Sprite>({.at = {f.width / 2, f.height / 2 - 90}},
-                                        k == 6 ? "LS_button-2.png" : "LS_button.png");
+        auto& button =
+            flag.add<Sprite>({.at = {f.width / 2, f.height / 2 - 90}}, k == 6 ? "LS_button-2.png" : "LS_button.png");
         const Size b = button.size();
         button.add<Sprite>({.at = {b.width / 2, b.height / 2 - 5}}, fmt::format("LS_FlagText_{}.png", n));
         flags_.at(k) = &flag;

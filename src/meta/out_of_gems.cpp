@@ -19,8 +19,7 @@ Sprite& addAnswer(Node& content, Vec2 at, const char* text) {
 
 }  // namespace
 
-OutOfGems::OutOfGems()
-    : Popup("Quorrin  : OutOfGems", {.contentGrowth = 0s, .withSound = false}) {
+OutOfGems::OutOfGems() : Popup("Quorrin  : OutOfGems", {.contentGrowth = 0s, .withSound = false}) {
     addCloseButton({807, 615});
     content().add<Sprite>({.at = {511, 451}}, "OFG_Popup.png");
     addTranslatedLabel(content(), {.at = {512, 647}}, "Out of gems!", labelStyle(kWhite, {272, 42}));

@@ -33,9 +33,11 @@ bool hits(const Sprite* button, Vec2 at) { return button != nullptr && button->c
 }  // namespace
 
 SettingsPopup::SettingsPopup()
-    : Popup("Quorrin  : SettingsPopup",
-            {.dimmerFade = 700ms, .contentDelay = 500ms, .contentGrowth = 0s, .contentAnchor = {0.5f, 0.25f},
-             .childrenHop = true}),
+    : Popup("Quorrin  : SettingsPopup", {.dimmerFade = 700ms,
+                                         .contentDelay = 500ms,
+                                         .contentGrowth = 0s,
+                                         .contentAnchor = {0.5f, 0.25f},
+                                         .childrenHop = true}),
       inPlayArea_(store().getBool(keys::kInPlayArea)) {
     addCloseButton({806, 636});
     Create_PlayArea();
@@ -88,8 +90,7 @@ Sprite& SettingsPopup::addButton(const char* picture, Vec2 at, const char* text,
 }
 
 SettingsPopup::Switch SettingsPopup::addSwitch(float x, const char* knobName) {
-    auto& panel =
-        content().add<Sprite>({.at = inPlayArea_ ? kParked : Vec2{x, 333 - 12}}, "Settings_PanelOn.png");
+    auto& panel = content().add<Sprite>({.at = inPlayArea_ ? kParked : Vec2{x, 333 - 12}}, "Settings_PanelOn.png");
     Switch control{.panel = &panel,
                    .knob = &panel.add<Sprite>(),
                    .state = &panel.add<Label>({.tag = 0}, "",
@@ -150,7 +151,8 @@ void SettingsPopup::pressLeaderboard() {
         return;
     }
     const std::string& board = globals.LeaderboardId.at(globals.WHICHPARVOLA - 1);
-    demoClass::submitScore(ShopConfig{globals.WHICHPARVOLA}.GetCurrentLevel(), board);
+    // After the last level the current level runs one past it; the board takes the reach, as a win submits it.
+    demoClass::submitScore(std::min(ShopConfig{globals.WHICHPARVOLA}.GetCurrentLevel(), kLevelCount), board);
     demoClass::showLeaderboard(board);
 }
 
