@@ -48,9 +48,9 @@ AchievementPopup::AchievementPopup(std::function<void()> onClosed)
     setInputGate(content());
 
     auto& plate = panel_.add<Sprite>({.at = {panel_.size().width / 2, 506}, .z = -1}, "AC_NameHolder.png");
-    addTranslatedLabel(
-        plate, {.at = {plate.size().width / 2, 39.5f}}, "Achievements",
-        {.font = "comicbd_0.ttf", .size = 45, .color = {230, 30, 30}, .box = {330, 40}, .overflow = Overflow::Grow});
+    addTranslatedLabel(plate, {.at = {plate.size().width / 2, 39.5f}}, "Achievements",
+                       // Shrunk rather than grown: a long word in some languages would leave the plate sideways.
+                       {.font = "comicbd_0.ttf", .size = 45, .color = {230, 30, 30}, .box = {330, 40}});
 
     const Rect panelBox = panel_.boundingBox();
     list_.setAnchor({0, 0});
