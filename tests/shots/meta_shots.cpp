@@ -1,6 +1,7 @@
 #include "engine/services/store.h"
 #include "levelflow/level_screen.h"
 #include "meta/achievement_badge.h"
+#include "meta/achievement_popup.h"
 #include "meta/connect_popup.h"
 #include "meta/out_of_gems.h"
 #include "state/globals.h"
@@ -14,7 +15,7 @@ namespace {
 void playSomeOfShop4() {
     store().setInt(keys::achievementCount(4, 0), 7);
     store().setInt(keys::achievementCount(4, 1), 50);
-    store().setInt(keys::achievementCount(4, 2), 67);
+    store().setInt(keys::achievementCount(4, 2), 100);
     store().setInt(keys::achievementCount(4, 4), 1);
     store().setBool(keys::achievementClaimed(4, 15 - 1), true);
 }
@@ -38,7 +39,9 @@ TEST(Shots, achievements) {
     game.screenshot("achievements_opening");
     game.advance(2s);
     game.screenshot("achievements");
-    game.tap("AchivClaimBtn.png");
+    auto* popup = dynamic_cast<AchievementPopup*>(hubOf(game).childWithTag(kStoreTag));
+    ASSERT_NE(popup, nullptr);
+    game.tap(popup->claimButton(15 - 2));
     game.advance(700ms);
     game.screenshot("achievements_claim_flight");
     game.advance(2s);
