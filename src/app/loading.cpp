@@ -2,6 +2,8 @@
 
 #include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "meta/achievement_popup.h"
+#include "meta/language_selection.h"
 #include "state/first_run.h"
 #include "state/keys.h"
 #include "state/progress.h"
@@ -18,6 +20,8 @@ void LoadFirstTimeAllData() {
     InitShop2();
     InitShop3();
     resetAllValuesWhenGameInstall();
+    keepAchievementPopup();
+    restoreLanguage();
     // A retry that was cut short by a kill has lost its level.
     if (store().getBool(keys::kFromRetry)) store().setBool(keys::kFromRetry, false);
 }

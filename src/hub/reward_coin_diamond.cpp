@@ -14,6 +14,10 @@
 #include "kit/texts.h"
 #include "levelflow/level_screen.h"
 #include "levelflow/wellcome.h"
+#include "meta/achievement_badge.h"
+#include "meta/achievement_popup.h"
+#include "meta/language_selection.h"
+#include "meta/settings_popup.h"
 #include "state/balances.h"
 #include "state/challenges.h"
 #include "state/globals.h"
@@ -25,6 +29,9 @@ namespace parvola {
 namespace {
 
 constexpr Seconds kOpeningHold = 2s;
+constexpr int kPopupZ = 10000;
+/// While the language picker is open, the settings button is marked just below full opacity and opens nothing.
+constexpr int kSettingsAsleep = 254;
 
 Vec2 atWindowEdge(float fromTop) { return {60 - static_cast<float>(globals.I5_Width), kWindowSize.height - fromTop}; }
 
@@ -49,9 +56,10 @@ RewardCoinDiamond::RewardCoinDiamond()
     store().setBool(keys::kInPlayArea, false);
     announceScreen("Quorrin : RewardCoinDiamond");
 
-    // The badge of new achievements comes with the achievements; until then there is nothing to tell.
-    auto& badge = achievements_.add<Sprite>({.at = {14, 12}, .visible = false}, "EscalationMark.png");
-    pulseForever(badge);
+    add<AchievementNotification>({.z = AchievementNotification::kZ, .tag = AchievementNotification::kTag});
+    achievementsBadge_ = &achievements_.add<Sprite>({.at = {14, 12}}, "EscalationMark.png");
+    ExclamtionAchievementShow();
+    pulseForever(*achievementsBadge_);
 
     if (store().getBool(keys::kFromRetry)) {
         store().setBool(keys::kFromRetry, false);
@@ -62,7 +70,8 @@ RewardCoinDiamond::RewardCoinDiamond()
     }
     addWallet();
     addDailyChallenge();
-    add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
+    settings_ = &add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
+    language_ = &add<Sprite>({.at = atRightEdge({978, 550})}, "MS_LanguageButton.png");
 
     input().setEnabled(false);
     everyFrame("showBalances", [this](Seconds) { wallet_->refresh(); });
@@ -131,8 +140,40 @@ void RewardCoinDiamond::BackRedirect() {
 
 bool RewardCoinDiamond::onTouchBegan(Vec2 at) {
     wallet_->tap(at);
-    // The daily challenge, the settings and the achievements open popups that are still to come.
-    static_cast<void>(tapChildBack(at) || tapLeave(at));
+    // The daily challenge opens a popup that is still to come.
+    static_cast<void>(tapChildBack(at) || tapLeave(at) || tapSettings(at) || tapAchievements(at) || tapLanguage(at));
+    return true;
+}
+
+void RewardCoinDiamond::ExclamtionAchievementShow() {
+    keepCollectFlagsUpToDate();
+    achievementsBadge_->setVisible(AchievementNotification::isAchievementExclamationMarkShow());
+}
+
+bool RewardCoinDiamond::tapSettings(Vec2 at) {
+    if (!settings_->contains(at) || settings_->isBusy() || settings_->opacity() != kOpaque) return false;
+    TapSound();
+    TapEffect(*settings_);
+    add<SettingsPopup>({.z = kPopupZ, .tag = kStoreTag});
+    return true;
+}
+
+bool RewardCoinDiamond::tapAchievements(Vec2 at) {
+    if (!achievements_.contains(at) || achievements_.isBusy()) return false;
+    TapSound();
+    TapEffect(achievements_);
+    auto& popup = add<AchievementPopup>({.z = kPopupZ, .tag = kStoreTag}, [this] { ExclamtionAchievementShow(); });
+    popup.setSwallowing(true);
+    AchivementPop = handleOf(popup);
+    return true;
+}
+
+bool RewardCoinDiamond::tapLanguage(Vec2 at) {
+    if (!language_->contains(at) || language_->isBusy() || language_->opacity() != kOpaque) return false;
+    settings_->setOpacity(kSettingsAsleep);
+    TapSound();
+    TapEffect(*language_);
+    add<LanguageSelection>({.z = kPopupZ, .tag = kStoreTag}, [this] { settings_->setOpacity(kOpaque); });
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
 
     void Display() override;
     void BackRedirect() override;
+    /// Shows the achievements badge exactly when there is an achievement to claim.
+    void ExclamtionAchievementShow();
 
     const Sprite& childBackButton() const { return childBack_; }
     const Sprite& leaveButton() const { return leave_; }
@@ -43,11 +45,17 @@ private:
     bool onTouchBegan(Vec2 at) override;
     bool tapChildBack(Vec2 at);
     bool tapLeave(Vec2 at);
+    bool tapSettings(Vec2 at);
+    bool tapAchievements(Vec2 at);
+    bool tapLanguage(Vec2 at);
 
     Sprite& background_;
     Sprite& childBack_;
     Sprite& achievements_;
     Sprite& leave_;
+    Sprite* achievementsBadge_ = nullptr;
+    Sprite* settings_ = nullptr;
+    Sprite* language_ = nullptr;
     std::optional<WalletBar> wallet_;
 };
 

@@ -3,13 +3,16 @@
 #include "bridge/demo_class.h"
 #include "engine/scene/input.h"
 #include "engine/services/audio.h"
+#include "engine/services/store.h"
 #include "kit/effects.h"
 #include "kit/factories.h"
 #include "kit/routes.h"
 #include "kit/sounds.h"
 #include "kit/texts.h"
 #include "levelflow/result_popup.h"
+#include "meta/settings_popup.h"
 #include "state/globals.h"
+#include "state/keys.h"
 
 namespace parvola {
 namespace {
@@ -25,6 +28,7 @@ struct SlotLook {
 constexpr float kFarAway = 100000;
 constexpr Vec2 kLevelAt{262, 421};
 constexpr int kSettingsPopupTag = 100;
+constexpr int kSettingsPopupZ = 10;
 constexpr int kBusyMarker = 254;
 
 SlotLook lookOf(int slot) {
@@ -190,8 +194,15 @@ void PauseScreen::pressSlot(Slot slot) {
             showSwitch(sound_, globals.effects == 1);
             audio().setEffectsVolume(static_cast<float>(globals.effects));
             break;
+        case kOptions:
+            run(wait(500ms), [this] {
+                // The settings leave music and sound to this menu.
+                store().setBool(keys::kInPlayArea, true);
+                add<SettingsPopup>({.z = kSettingsPopupZ, .tag = kSettingsPopupTag});
+            });
+            break;
         default:
-            // More Games and Upgrades are kept out of reach; Options opens the settings once they exist.
+            // More Games and Upgrades are kept out of reach.
             run(wait(500ms));
             break;
     }

@@ -11,6 +11,8 @@ using Key = std::string;
 
 // The installation.
 constexpr auto kFirstInstall = "FirstInstall";
+/// The column of the translation table that the player picked last.
+constexpr auto kLanguage = "WhichLanguageSelected";
 constexpr auto kFromRetry = "isFromRetry";
 /// Whether a level is on screen, for the screens that differ inside one.
 constexpr auto kPlayAreaRunning = "isPlayAreaRunning";
@@ -67,6 +69,14 @@ constexpr auto kItemVideo = "Item1";
 // Achievements and daily challenges.
 constexpr auto kChallengeDrawDay = "ChangeDailyChallenge";
 inline Key achievementCount(int shop, int row) { return fmt::format("AchivementValues{}{}", shop, row); }
+/// By the row's place in the list, which counts from the last row of the table.
+inline Key achievementClaimed(int shop, int position) {
+    return fmt::format("IsAchivementCompleted{}{}", shop, position);
+}
+/// Whether the current shop has no achievement that is complete and not yet claimed, under each number that the
+/// hub's badge reads.
+inline Key achievementsCollected(int number) { return fmt::format("isAchivCollect_{}", number); }
+inline Key achievementBannerShown(int index) { return fmt::format("isAchiveUnlock {}", index); }
 inline Key challengeCount(int type) { return fmt::format("Archiement_{}_Count", type + 1); }
 inline Key servesOfCustomer(int customerType) { return fmt::format("Archiement_3_{}_Count", customerType); }
 inline Key dailyChallenge(int slot) { return fmt::format("DailyChallenge{}", slot); }

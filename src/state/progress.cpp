@@ -43,6 +43,12 @@ void reachLevel(int level) {
 
 void CallAchivement(int row) { store().add(keys::achievementCount(globals.WHICHPARVOLA, row), 1); }
 
+void countPowerUpUse() {
+    CallAchivement(0);
+    // Shops 1 and 4 have a second row of power-up uses, which nothing else would count.
+    if (globals.WHICHPARVOLA == 1 || globals.WHICHPARVOLA == 4) CallAchivement(10);
+}
+
 int getPowerUPGlobalDoneCount(int kind) { return store().getInt(keys::globalPowerUpCount(kind)); }
 
 int getGlobal3ActivityComboCount() { return store().getInt(keys::kGlobalCombos); }

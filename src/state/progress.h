@@ -12,6 +12,8 @@ void reachLevel(int level);
 
 /// Counts one more towards a row of the current shop's achievements.
 void CallAchivement(int row);
+/// A power-up has been used: counts every row of the current shop that counts power-up uses.
+void countPowerUpUse();
 
 // Nothing writes these three, so they read 0.
 int getPowerUPGlobalDoneCount(int kind);

@@ -243,7 +243,7 @@ bool PowerUp::tapUse(Vec2 at, int index) {
     selected_ = index;
     TapSound();
     slot.close->run(scaleTo(200ms, 1));
-    CallAchivement(0);
+    countPowerUpUse();
     slot.panel->run(wait(100ms), together(moveTo(300ms, kCentre), scaleTo(300ms, 1.1f)), scaleTo(200ms, 1, backOut));
     slot.use->setScale(0);
     slot.badge->setScale(0);

@@ -36,10 +36,10 @@ struct JavaHosting : testing::Test {
 };
 
 TEST_F(JavaHosting, TheLibraryRunsToItsTitleAndTakesEveryNativeWithNulls) {
-    EXPECT_THAT(
-        run("libparvola.so", "play"),
-        ElementsAre("taskbarRemoveCallback", "hideMore", "resuming", "adshow", "sendScreen Orbelin : MainScreen",
-                    "mainScreenFalse", "hideMore", "mainScreenTrue", "sounds true false false", "digits true"));
+    EXPECT_THAT(run("libparvola.so", "play"),
+                ElementsAre("taskbarRemoveCallback", "hideMore", "resuming", "sendScreen pellumar : AchievementPopup",
+                            "mainScreenFalse", "hideMore", "adshow", "sendScreen Orbelin : MainScreen",
+                            "mainScreenFalse", "hideMore", "mainScreenTrue", "sounds true false false", "digits true"));
     EXPECT_THAT(log, HasSubstr("getMountFilePath : /obb/🍦/Zorvik"));
     EXPECT_THAT(log, HasSubstr("AdColony Video Compelte: AdColony Video Compelte"));
     EXPECT_EQ(
