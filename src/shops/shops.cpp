@@ -1,5 +1,6 @@
 #include "shops/shops.h"
 
+#include "shops/shop1/parvola_1.h"
 #include "shops/shop4/parvola_4.h"
 #include "state/globals.h"
 
@@ -7,6 +8,7 @@ namespace parvola {
 
 std::shared_ptr<Scene> createShopScene() {
     switch (globals.WHICHPARVOLA) {
+        case 1: return ShopScene::createScene<Parvola_1>();
         case 4: return ShopScene::createScene<Parvola_4>();
         default: return nullptr;
     }
