@@ -35,8 +35,9 @@ void Shop1Player::act() {
     std::ranges::stable_sort(shaped, {}, [](const Order& order) {
         return std::pair{order.customer->red->percentage(), order.slot != order.customer->slots[0]};
     });
-    if (serveFromMachines(plain) || workOnTheStand(shaped)) return;
-    startMachines(plain);
+    // A machine works by itself once started, so it is started first.
+    if (serveFromMachines(plain) || startMachines(plain)) return;
+    workOnTheStand(shaped);
 }
 
 bool Shop1Player::serveFromMachines(const std::vector<Order>& plain) {
