@@ -97,6 +97,9 @@ TEST(Shop1, AnItemComesWithItsLevelAndCountsItsAchievementsOnce) {
     shop.CheckItemUnlocked();
     replay(game, 12);
     EXPECT_EQ(achievements(4), 1) << "counted on the first unlock only";
+    EXPECT_FALSE(replay(game, 20).machine(1).body->isVisible());
+    EXPECT_TRUE(replay(game, 21).machine(1).body->isVisible()) << "the second machine comes with level 21";
+    EXPECT_EQ(achievements(4), 2);
 }
 
 /// Plays a level's walkthrough by touches, and notes the station that each hint points at.
