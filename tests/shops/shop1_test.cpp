@@ -71,6 +71,7 @@ TEST(Shop1, TheFirstLevelOpensWithWhatAFirstRunOwns) {
     EXPECT_FALSE(shop.machine(0).cone->isVisible());
 
     std::vector<std::size_t> groups;
+    groups.reserve(globals.UnlockItems.size());
     for (const auto& group : globals.UnlockItems) groups.push_back(group.size());
     EXPECT_EQ(groups, (std::vector<std::size_t>{4, 6, 2, 3, 3, 6}));
     EXPECT_EQ(globals.UnlockItems[1][0].lock()->tag(), 7) << "the lid of topping 2 comes first";
@@ -349,6 +350,7 @@ TEST(Shop1, EachMakingEndsWithTheMachineInOnePiece) {
     const std::vector<const Node*> parts{machine.body,      machine.cone,  machine.cream,
                                          machine.coneFront, machine.front, machine.particles};
     std::vector<Vec2> rests;
+    rests.reserve(parts.size());
     for (const Node* part : parts) rests.push_back(part->position());
     for (int making = 0; making < 3; ++making) {
         game.tap(*machine.body);

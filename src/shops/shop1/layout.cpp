@@ -159,9 +159,8 @@ void Parvola_1::buildServingStand() {
     add<Sprite>({.at = {528, 254}, .z = 5}, "shop1_icecream_use_panel_front1.png");
     for (int k = kUpperRow; k < 6; ++k) buildPlace(k);
     for (int k = 0; k < 6; ++k) {
-        Sprite& lock =
-            add<Sprite>({.at = kPlaces[k].lock, .z = 10, .tag = 19 + k, .scale = k >= kUpperRow ? 0.9f : 1.0f},
-                        "use_icecream_cone_lock.png");
+        auto& lock = add<Sprite>({.at = kPlaces[k].lock, .z = 10, .tag = 19 + k, .scale = k >= kUpperRow ? 0.9f : 1.0f},
+                                 "use_icecream_cone_lock.png");
         lock.setZ(6);
         places_[k].lock = &lock;
     }
