@@ -18,6 +18,10 @@ struct OverlayLook {
     int dimmerZ = 0;
     /// Touches wait while the spotlight moves; in some shops only while the panel moves too.
     bool waitsForPanelToo = false;
+    /// How long the spotlight takes to glide to the next station.
+    Seconds glide = 500ms;
+    /// While the player waits for a station, the spotlight jumps there instead of gliding.
+    bool jumpsToWait = false;
 };
 
 /// All that the shop scene frame does differently from one shop to the next.

@@ -45,13 +45,18 @@ void WalkthroughOverlay::show(Vec2 target, HintStep step, const std::string& tex
             });
             break;
         case HintStep::Next:
-            spotlight_.run(moveTo(500ms, target), [this, blink] { pointTheHand(blink); });
+            spotlight_.run(moveTo(look_.glide, target), [this, blink] { pointTheHand(blink); });
             panel_.run(
                 moveTo(500ms, look_.panelAbove), [this, text] { text_.setText(text); },
                 moveTo(1s, look_.panelShown, backOut));
             break;
         case HintStep::Wait:
-            spotlight_.run(moveTo(500ms, target));
+            if (look_.jumpsToWait) {
+                spotlight_.stopActions();
+                spotlight_.setPosition(target);
+            } else {
+                spotlight_.run(moveTo(look_.glide, target));
+            }
             text_.setText(text);
             panel_.setPosition(look_.panelShown);
             break;
