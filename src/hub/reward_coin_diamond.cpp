@@ -6,6 +6,7 @@
 #include "engine/scene/input.h"
 #include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "hub/daily_challenge.h"
 #include "kit/effects.h"
 #include "kit/factories.h"
 #include "kit/popups.h"
@@ -25,6 +26,9 @@ namespace parvola {
 namespace {
 
 constexpr Seconds kOpeningHold = 2s;
+/// The daily challenge opens above every other popup.
+constexpr int kDailyChallengeZ = 100000000;
+constexpr int kDailyChallengeGlobalZ = 1000000;
 
 Vec2 atWindowEdge(float fromTop) { return {60 - static_cast<float>(globals.I5_Width), kWindowSize.height - fromTop}; }
 
@@ -63,6 +67,7 @@ RewardCoinDiamond::RewardCoinDiamond()
     addWallet();
     addDailyChallenge();
     add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
+    clock_->TimerStart();
 
     input().setEnabled(false);
     everyFrame("showBalances", [this](Seconds) { wallet_->refresh(); });
@@ -85,21 +90,15 @@ void RewardCoinDiamond::addWallet() {
     addClock(topPanel);
 }
 
-void RewardCoinDiamond::addClock(Node& topPanel) {
-    // The countdown shows where it stands; running it and paying its tools is the clock's own work, still to come.
-    topPanel.add<Sprite>({.at = {446, -12}}, "RewardCoinPanelForTime.png");
-    auto& face = topPanel.add<Sprite>({.at = {448, -14}}, "DailyCoinTimer.png");
-    const TextStyle digits{.font = "upcjb.ttf", .size = 27};
-    face.add<Label>({.at = {23, 26}}, fmt::format("{:02}", globals.MinuteCoin), digits);
-    face.add<Label>({.at = {39, 26}}, ":", TextStyle{.font = "upcjb.ttf", .size = 31});
-    face.add<Label>({.at = {54, 26}}, fmt::format("{:02}", globals.SecondCoin), digits);
-}
+void RewardCoinDiamond::addClock(Node& topPanel) { clock_.emplace(*this, topPanel); }
 
 void RewardCoinDiamond::addDailyChallenge() {
     auto& button = add<Sprite>({.at = atRightEdge({926, 724})}, "DailyChallenge_thumb.png");
+    dailyChallenge_ = &button;
     auto& rays = button.add<Sprite>({.at = {34, 39}, .z = -1, .scale = 0.5f}, "RecomRays.png");
     rays.run(forever(rotateBy(5s, 360)));
     auto& badge = button.add<Sprite>({.at = {58, 14}, .visible = isDailyChallengeDone()}, "EscalationMark.png");
+    dailyChallengeBadge_ = &badge;
     pulseForever(badge);
     addTranslatedLabel(button, {.at = {139, 41}}, "Daily Challenges",
                        {.font = "comicbd_0.ttf", .size = 40, .color = {121, 0, 7}, .box = {110, 67}});
@@ -131,9 +130,19 @@ void RewardCoinDiamond::BackRedirect() {
 
 bool RewardCoinDiamond::onTouchBegan(Vec2 at) {
     wallet_->tap(at);
-    // The daily challenge, the settings and the achievements open popups that are still to come.
+    tapDailyChallenge(at);
+    // The settings and the achievements open popups that are still to come.
     static_cast<void>(tapChildBack(at) || tapLeave(at));
     return true;
+}
+
+void RewardCoinDiamond::tapDailyChallenge(Vec2 at) {
+    if (!dailyChallenge_->contains(at)) return;
+    TapSound();
+    TapEffect(*dailyChallenge_);
+    auto& popup = add<DailyChallenge>({.z = kDailyChallengeZ, .tag = kStoreTag},
+                                      [this] { dailyChallengeBadge_->setVisible(isDailyChallengeDone()); });
+    popup.setGlobalZ(kDailyChallengeGlobalZ);
 }
 
 bool RewardCoinDiamond::tapChildBack(Vec2 at) {
