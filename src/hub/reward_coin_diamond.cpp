@@ -15,6 +15,7 @@
 #include "kit/texts.h"
 #include "levelflow/level_screen.h"
 #include "levelflow/wellcome.h"
+#include "meta/rate_us_popup.h"
 #include "state/balances.h"
 #include "state/challenges.h"
 #include "state/globals.h"
@@ -29,6 +30,7 @@ constexpr Seconds kOpeningHold = 2s;
 /// The daily challenge opens above every other popup.
 constexpr int kDailyChallengeZ = 100000000;
 constexpr int kDailyChallengeGlobalZ = 1000000;
+constexpr int kRateUsZ = 10000;
 
 Vec2 atWindowEdge(float fromTop) { return {60 - static_cast<float>(globals.I5_Width), kWindowSize.height - fromTop}; }
 
@@ -63,6 +65,7 @@ RewardCoinDiamond::RewardCoinDiamond()
         childBack_.show();
     } else {
         addLevelGrid();
+        if (RateUsPopup::isDue()) add<RateUsPopup>({.z = kRateUsZ});
     }
     addWallet();
     addDailyChallenge();

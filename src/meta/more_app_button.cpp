@@ -56,6 +56,11 @@ bool MoreAppBTNCommon::onTouchBegan(Vec2 at) {
     return true;
 }
 
+void MoreAppBTNCommon::onTouchEnded(Vec2 at) {
+    const Vec2 local = toLocal(at);
+    logDebug("{:f},{:f}", local.x, local.y);
+}
+
 MoreAppBTNCommon& addMoreAppButton(Node& screen, int z, Vec2 buttonAt) {
     auto& layer = screen.add<MoreAppBTNCommon>({.z = z});
     layer.button().setPosition(buttonAt);

@@ -20,6 +20,7 @@ public:
 private:
     void update();
     bool onTouchBegan(Vec2 at) override;
+    void onTouchEnded(Vec2 at) override;
 
     Sprite& button_;
     /// The last file that was no picture, so that it is read again only once it has changed.

@@ -14,12 +14,13 @@ int calendarDay(const std::tm& local) {
 }
 
 bool isNewDay(const std::tm& local, const char* dayOfMonthKey, const char* dateKey) {
-    const int day = calendarDay(local);
     const int kept = store().getInt(dateKey);
-    const bool isNew = store().getInt(dayOfMonthKey) != local.tm_mday && (kept == 0 || day > kept);
-    if (isNew || kept == 0) store().setInt(dateKey, day);
-    if (isNew) store().setInt(dayOfMonthKey, local.tm_mday);
-    return isNew;
+    return store().getInt(dayOfMonthKey) != local.tm_mday && (kept == 0 || calendarDay(local) > kept);
+}
+
+void keepDay(const std::tm& local, const char* dayOfMonthKey, const char* dateKey) {
+    store().setInt(dayOfMonthKey, local.tm_mday);
+    store().setInt(dateKey, calendarDay(local));
 }
 
 }  // namespace parvola

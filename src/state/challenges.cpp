@@ -42,7 +42,13 @@ int getIsAchievmentCompleted(int type) {
 
 void drawDailyChallenges() {
     const std::tm local = localTime();
-    if (!isNewDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate)) return;
+    if (!isNewDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate)) {
+        // A save from before the date was kept learns it here.
+        if (store().getInt(keys::kChallengeDrawDate) == 0)
+            keepDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate);
+        return;
+    }
+    keepDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate);
 
     std::vector<int> candidates;
     for (int type = 0; type < kChallengeTypes; ++type) {

@@ -14,8 +14,9 @@ TEST(Title, TellsTheHostAboutItselfAndTakesTheBackKeyAfterASecond) {
     input().setEnabled(false);
     game.advance(1s);
     game.key(kBackKey);
-    EXPECT_THAT(game.host.screens, ElementsAre("Orbelin : MainScreen"));
-    EXPECT_THAT(game.host.requests, ElementsAre(ShowBanner, PromotionOff, HideMoreButton));
+    EXPECT_THAT(game.host.screens, ElementsAre("Orbelin : MainScreen", "Wendrithe : MoreAppBTNCommon"));
+    EXPECT_THAT(game.host.requests,
+                ElementsAre(ShowBanner, PromotionOff, HideMoreButton, PromotionOff, HideMoreButton));
 
     game.host.requests.clear();
     game.advance(1s);
