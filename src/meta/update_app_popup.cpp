@@ -6,12 +6,10 @@
 #include "kit/effects.h"
 #include "kit/sounds.h"
 #include "meta/prompt.h"
+#include "state/globals.h"
 
 namespace parvola {
 namespace {
-
-/// Once a run at most.
-bool isFirstTimeOpenVersion = false;
 
 constexpr Vec2 kAboveTheWindow{kWindowSize.width / 2, kWindowSize.height + 1000};
 
@@ -24,8 +22,8 @@ void addButtonWord(Sprite& button, const char* word, Color outline) {
 }  // namespace
 
 bool UpdateAppPopup::isDue() {
-    if (isFirstTimeOpenVersion || !demoClass::isNewVersionOfAppInstalled()) return false;
-    isFirstTimeOpenVersion = true;
+    if (globals.isFirstTimeOpenVersion || !demoClass::isNewVersionOfAppInstalled()) return false;
+    globals.isFirstTimeOpenVersion = true;
     return true;
 }
 
