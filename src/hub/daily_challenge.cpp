@@ -102,7 +102,7 @@ void DailyChallenge::DailyChallengeSetInPopup(int j) {
     completed.outline = {.color = {255, 230, 0}, .width = 1};
     addTranslatedLabel(*row.panel, {.at = size.center() - Vec2{0, 75}}, "Completed", completed);
     row.reward->setText(fmt::format("{} {}", MultiLanguage("Claim"), definition.coins));
-    row.reward->restyle(inPlayersLanguage({.font = "comicbd_0.ttf", .size = 55}));
+    row.reward->restyle(inPlayersLanguage(comic(55, kWhite, {77, 28})));
     row.coinPanel->setTag(kClaimable);
     row.reward->setTag(definition.coins);
     row.progress->setText("");
