@@ -131,7 +131,7 @@ void DailyReward::BoxEffectStart(Seconds delay) {
         for (int step = 1; step <= 4; ++step) steps.push_back(moveTo(500ms, startPlaces_.at((j + step) % kRing)));
         steps.push_back(moveTo(500ms, startPlaces_.at(kCentre)));
         steps.push_back(moveTo(500ms, shuffledPlaces_.at(j), backInOut));
-        steps.push_back(open);
+        steps.emplace_back(open);
         boxes_.at(j)->run(sequence(std::move(steps)));
     }
     run(wait(shuffleStart), [] { audio().playEffect("pot round effect.mp3"); });
