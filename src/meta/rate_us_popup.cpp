@@ -31,8 +31,8 @@ RateUsPopup::RateUsPopup()
     : gate_(add<Sprite>({.at = kWindowCenter}, "Complete_PopupBg_Dark.png")),
       shade_(add<Sprite>({.at = kWindowCenter, .opacity = 100}, "Complete_PopupBg_Dark.png")),
       content_(add<Layer>({.at = kWindowTop, .z = 1})),
-      no_(content_.add<Sprite>({.at = {408, 292}, .scale = 0}, "Update_BtnNo.png")),
-      yes_(content_.add<Sprite>({.at = {617, 292}, .scale = 0}, "Update_BtnYes.png")) {
+      no_(content_.add<Sprite>({.at = {408, 292}, .z = 1, .scale = 0}, "Update_BtnNo.png")),
+      yes_(content_.add<Sprite>({.at = {617, 292}, .z = 1, .scale = 0}, "Update_BtnYes.png")) {
     announceScreen("brevastolk : RateUsPopup");
     setSwallowing(true);
     setInputGate(gate_);
