@@ -10,6 +10,7 @@
 #include "kit/routes.h"
 #include "kit/sounds.h"
 #include "kit/texts.h"
+#include "meta/more_app_button.h"
 #include "state/globals.h"
 
 namespace parvola {
@@ -34,6 +35,7 @@ MainScreen::MainScreen()
       play_(add<Sprite>({.at = kPlayAt}, "MS_Play.png")) {
     demoClass::Show_Banner();
     announceScreen("Orbelin : MainScreen");
+    addMoreAppButton(*this, 100, {kWindowSize.width + 60, 190});
     addLoadingBar();
     playMenuMusic();
     input().setEnabled(true);

@@ -6,6 +6,7 @@
 #include "engine/scene/input.h"
 #include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "hub/daily_challenge.h"
 #include "kit/effects.h"
 #include "kit/factories.h"
 #include "kit/popups.h"
@@ -17,6 +18,7 @@
 #include "meta/achievement_badge.h"
 #include "meta/achievement_popup.h"
 #include "meta/language_selection.h"
+#include "meta/rate_us_popup.h"
 #include "meta/settings_popup.h"
 #include "state/balances.h"
 #include "state/challenges.h"
@@ -32,6 +34,10 @@ constexpr Seconds kOpeningHold = 2s;
 constexpr int kPopupZ = 10000;
 /// While the language picker is open, the settings button is marked just below full opacity and opens nothing.
 constexpr int kSettingsAsleep = 254;
+/// The daily challenge opens above every other popup.
+constexpr int kDailyChallengeZ = 100000000;
+constexpr int kDailyChallengeGlobalZ = 1000000;
+constexpr int kRateUsZ = 10000;
 
 Vec2 atWindowEdge(float fromTop) { return {60 - static_cast<float>(globals.I5_Width), kWindowSize.height - fromTop}; }
 
@@ -67,11 +73,13 @@ RewardCoinDiamond::RewardCoinDiamond()
         childBack_.show();
     } else {
         addLevelGrid();
+        if (RateUsPopup::isDue()) add<RateUsPopup>({.z = kRateUsZ});
     }
     addWallet();
     addDailyChallenge();
     settings_ = &add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
     language_ = &add<Sprite>({.at = atRightEdge({978, 550})}, "MS_LanguageButton.png");
+    clock_->TimerStart();
 
     input().setEnabled(false);
     everyFrame("showBalances", [this](Seconds) { wallet_->refresh(); });
@@ -94,21 +102,15 @@ void RewardCoinDiamond::addWallet() {
     addClock(topPanel);
 }
 
-void RewardCoinDiamond::addClock(Node& topPanel) {
-    // The countdown shows where it stands; running it and paying its tools is the clock's own work, still to come.
-    topPanel.add<Sprite>({.at = {446, -12}}, "RewardCoinPanelForTime.png");
-    auto& face = topPanel.add<Sprite>({.at = {448, -14}}, "DailyCoinTimer.png");
-    const TextStyle digits{.font = "upcjb.ttf", .size = 27};
-    face.add<Label>({.at = {23, 26}}, fmt::format("{:02}", globals.MinuteCoin), digits);
-    face.add<Label>({.at = {39, 26}}, ":", TextStyle{.font = "upcjb.ttf", .size = 31});
-    face.add<Label>({.at = {54, 26}}, fmt::format("{:02}", globals.SecondCoin), digits);
-}
+void RewardCoinDiamond::addClock(Node& topPanel) { clock_.emplace(*this, topPanel); }
 
 void RewardCoinDiamond::addDailyChallenge() {
     auto& button = add<Sprite>({.at = atRightEdge({926, 724})}, "DailyChallenge_thumb.png");
+    dailyChallenge_ = &button;
     auto& rays = button.add<Sprite>({.at = {34, 39}, .z = -1, .scale = 0.5f}, "RecomRays.png");
     rays.run(forever(rotateBy(5s, 360)));
     auto& badge = button.add<Sprite>({.at = {58, 14}, .visible = isDailyChallengeDone()}, "EscalationMark.png");
+    dailyChallengeBadge_ = &badge;
     pulseForever(badge);
     addTranslatedLabel(button, {.at = {139, 41}}, "Daily Challenges",
                        {.font = "comicbd_0.ttf", .size = 40, .color = {121, 0, 7}, .box = {110, 67}});
@@ -140,7 +142,7 @@ void RewardCoinDiamond::BackRedirect() {
 
 bool RewardCoinDiamond::onTouchBegan(Vec2 at) {
     wallet_->tap(at);
-    // The daily challenge opens a popup that is still to come.
+    tapDailyChallenge(at);
     static_cast<void>(tapChildBack(at) || tapLeave(at) || tapSettings(at) || tapAchievements(at) || tapLanguage(at));
     return true;
 }
@@ -175,6 +177,15 @@ bool RewardCoinDiamond::tapLanguage(Vec2 at) {
     TapEffect(*language_);
     add<LanguageSelection>({.z = kPopupZ, .tag = kStoreTag}, [this] { settings_->setOpacity(kOpaque); });
     return true;
+}
+
+void RewardCoinDiamond::tapDailyChallenge(Vec2 at) {
+    if (!dailyChallenge_->contains(at)) return;
+    TapSound();
+    TapEffect(*dailyChallenge_);
+    auto& popup = add<DailyChallenge>({.z = kDailyChallengeZ, .tag = kStoreTag},
+                                      [this] { dailyChallengeBadge_->setVisible(isDailyChallengeDone()); });
+    popup.setGlobalZ(kDailyChallengeGlobalZ);
 }
 
 bool RewardCoinDiamond::tapChildBack(Vec2 at) {

@@ -6,6 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "hub/tools_clock.h"
 #include "kit/hub_screens.h"
 #include "kit/screen.h"
 #include "wallet/wallet_bar.h"
@@ -33,6 +34,9 @@ public:
     const Sprite& leaveButton() const { return leave_; }
     const Sprite& walletPanel(int k) const { return wallet_->panel(k - 1); }
     const Label& amountLabel(int k) const { return wallet_->amount(k - 1); }
+    const ToolsClock& toolsClock() const { return *clock_; }
+    const Sprite& dailyChallengeButton() const { return *dailyChallenge_; }
+    const Sprite& dailyChallengeBadge() const { return *dailyChallengeBadge_; }
 
 private:
     void addLevelGrid();
@@ -43,6 +47,7 @@ private:
     void addDailyChallenge();
 
     bool onTouchBegan(Vec2 at) override;
+    void tapDailyChallenge(Vec2 at);
     bool tapChildBack(Vec2 at);
     bool tapLeave(Vec2 at);
     bool tapSettings(Vec2 at);
@@ -57,6 +62,9 @@ private:
     Sprite* settings_ = nullptr;
     Sprite* language_ = nullptr;
     std::optional<WalletBar> wallet_;
+    std::optional<ToolsClock> clock_;
+    Sprite* dailyChallenge_ = nullptr;
+    Sprite* dailyChallengeBadge_ = nullptr;
 };
 
 }  // namespace parvola

@@ -4,7 +4,10 @@
 
 #include "engine/scene/input.h"
 #include "engine/services/audio.h"
+#include "engine/services/store.h"
+#include "engine/services/wall_clock.h"
 #include "engine/widgets/clipping_node.h"
+#include "hub/daily_reward.h"
 #include "hub/shop_unlock.h"
 #include "hub/shop_unlock_panel.h"
 #include "kit/effects.h"
@@ -13,8 +16,12 @@
 #include "kit/sounds.h"
 #include "kit/texts.h"
 #include "kit/timed_actions.h"
+#include "meta/more_app_button.h"
+#include "meta/update_app_popup.h"
 #include "state/balances.h"
+#include "state/calendar.h"
 #include "state/globals.h"
+#include "state/keys.h"
 #include "state/shop_config.h"
 
 namespace parvola {
@@ -28,6 +35,10 @@ constexpr Seconds kInputLock = 2s;
 constexpr Seconds kRaysTurn = 20s;
 constexpr int kWalletZ = 10;
 constexpr int kNotEnoughZ = 100000;
+constexpr int kMoreAppsZ = 100;
+constexpr int kDailyRewardZ = 10001;
+constexpr int kDailyRewardTag = 999;
+constexpr Seconds kDailyRewardDelay = 1.2s;
 
 constexpr std::array kShopConfigs{Parvola_1_Config, Parvola_2_Config, Parvola_3_Config, Parvola_4_Config};
 
@@ -49,10 +60,12 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
       walletLayer_(add<Layer>({.z = kWalletZ})),
       wallet_(walletLayer_, background_) {
     announceScreen("Salvinor : ParvolaSelectionScreen");
+    addMoreAppButton(*this, kMoreAppsZ, {kWindowSize.width - 45, kWindowSize.height - 70});
     ValueSET();
     for (const int stars : stars_) starTotal_ += stars;
     addShopButtons();
     panel_ = &holder_.add<EarlyUnlockPanel>();
+    if (!offerDailyReward() && UpdateAppPopup::isDue()) add<UpdateAppPopup>({.z = kDailyRewardZ});
 
     backButton_ =
         &add<Sprite>({.at = {50.0f - static_cast<float>(globals.I5_Width), 720}, .z = 20}, "MainscreenBackButton.png");
@@ -64,6 +77,24 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
     after(kInputLock, [] { input().setEnabled(true); });
     everyFrame("wallet", [this](Seconds) { wallet_.refresh(); });
     if (globals.isIphone5) setScaleX(0.8f);
+}
+
+bool ParvolaSelectionScreen::offerDailyReward() {
+    const std::tm local = localTime();
+    if (!isNewDay(local, keys::kDailyRewardDay, keys::kDailyRewardDate)) return false;
+    const bool offered = store().getBool(keys::kDailyRewardEnabled);
+    store().setBool(keys::kDailyRewardEnabled, true);
+    if (!offered) {
+        // The first visit ever gives nothing, and the day is over for it.
+        keepDay(local, keys::kDailyRewardDay, keys::kDailyRewardDate);
+        return false;
+    }
+    after(kDailyRewardDelay, [this, local] {
+        add<DailyReward>({.z = kDailyRewardZ, .tag = kDailyRewardTag},
+                         [local] { keepDay(local, keys::kDailyRewardDay, keys::kDailyRewardDate); });
+        EnableTouch();
+    });
+    return true;
 }
 
 void ParvolaSelectionScreen::ValueSET() {

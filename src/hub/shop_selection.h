@@ -32,6 +32,8 @@ public:
     void HideEarlyUnlock();
 
 private:
+    /// Once a day, from the second day on: the daily reward, 1.2 s after the screen came.
+    bool offerDailyReward();
     void addShopButtons();
     void highlight(Button& shop);
     void addStarTotal();

@@ -13,6 +13,7 @@
 #include "kit/factories.h"
 #include "kit/routes.h"
 #include "kit/timed_actions.h"
+#include "meta/more_app_button.h"
 #include "state/globals.h"
 #include "state/tools_clock.h"
 
@@ -52,6 +53,7 @@ LevelScreen::LevelScreen(HubScreens& hub)
       leftArrow_(add<Sprite>({.at = {40 - static_cast<float>(globals.I5_Width), 325}, .opacity = kInactiveOpacity},
                              "LS_Next.png")) {
     announceScreen("Tovaline : LevelScreen");
+    addMoreAppButton(*this, 1000, {kWindowSize.width + 50, 185});
     starPanel_.add<Label>({.at = {113, 26}}, fmt::format("/{}", kMostStars),
                           TextStyle{.font = "upcjb.ttf", .size = 25, .bold = true});
     earned_.run(wait(kInputHold));

@@ -6,6 +6,7 @@
 #include "engine/services/random.h"
 #include "engine/services/store.h"
 #include "engine/services/wall_clock.h"
+#include "state/calendar.h"
 #include "state/globals.h"
 #include "state/keys.h"
 
@@ -40,9 +41,14 @@ int getIsAchievmentCompleted(int type) {
 }
 
 void drawDailyChallenges() {
-    const int today = localTime().tm_mday;
-    if (store().getInt(keys::kChallengeDrawDay) == today) return;
-    store().setInt(keys::kChallengeDrawDay, today);
+    const std::tm local = localTime();
+    if (!isNewDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate)) {
+        // A save from before the date was kept learns it here.
+        if (store().getInt(keys::kChallengeDrawDate) == 0)
+            keepDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate);
+        return;
+    }
+    keepDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate);
 
     std::vector<int> candidates;
     for (int type = 0; type < kChallengeTypes; ++type) {

@@ -65,6 +65,8 @@ struct Globals {
     int HowmanyScreenOfLevels = 4;
 
     int TagSFX = 0;  ///< the effect that `PlaySFX` started last
+
+    bool isFirstTimeOpenVersion = false;  ///< the new-version prompt has been offered in this run
 };
 
 inline Globals globals;

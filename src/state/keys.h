@@ -33,6 +33,11 @@ constexpr auto kToolsClockMinute = "GlobalTimerSavedMin";
 constexpr auto kToolsClockSecond = "GlobalTimerSavedSec";
 constexpr auto kToolsMinutesLeft = "GlobalSavedMin";
 constexpr auto kToolsSecondsLeft = "GlobalSavedSec";
+constexpr auto kToolsClockRunning = "isClockRunning";
+/// Beside the time of day above, which cannot tell one day from the next: the moment of the save, in seconds
+/// since 1970, and the seconds that the countdown still had to run then.
+constexpr auto kToolsClockSavedAt = "GlobalTimerSavedMoment";
+constexpr auto kToolsClockSecondsToGo = "GlobalTimerSecondsToGo";
 
 // The level played last.
 constexpr auto kTargetCustomers = "_CurrentLevelTargetCustomer";
@@ -81,6 +86,19 @@ inline Key challengeCount(int type) { return fmt::format("Archiement_{}_Count", 
 inline Key servesOfCustomer(int customerType) { return fmt::format("Archiement_3_{}_Count", customerType); }
 inline Key dailyChallenge(int slot) { return fmt::format("DailyChallenge{}", slot); }
 inline Key challengeClaimed(int slot) { return fmt::format("FirstTimeComplet{}", slot); }
+/// Beside the day of the month of the last draw: its date, in days since 1970.
+constexpr auto kChallengeDrawDate = "ChangeDailyChallengeDate";
+
+// The daily reward: the day of the month of the last visit that tested it, its date in days since 1970, and
+// whether the first visit ever has passed. The daily reward and the surprise gift share one video reward flag.
+constexpr auto kDailyRewardDay = "ChangeDailyReward";
+constexpr auto kDailyRewardDate = "ChangeDailyRewardDate";
+constexpr auto kDailyRewardEnabled = "IsEnabledDailyReward";
+constexpr auto kGiftVideo = "Item3";
+
+// The prompts. `shop` counts from 0.
+inline Key rateUsOffered(int shop, int level) { return fmt::format("Rateus{}{}", shop, level); }
+constexpr auto kUserRatingDone = "UserRatingDone";
 
 // Read, but never written.
 constexpr auto kLevelsPlayed = "LevelPlayedCount";

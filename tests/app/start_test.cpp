@@ -62,8 +62,8 @@ TEST(Start, AFirstRunSeedsTheWalletAndTheFourShops) {
                               {"UpgradeProfitOrSpeedPercantage13", 20.0f}};
     for (const auto& [key, value] : samples) EXPECT_EQ(store().values().at(key), value) << key;
 
-    // 128 items of 11 keys, 160 levels of 3, 55 walkthrough marks, 10 achievements, and 24 keys besides.
-    EXPECT_EQ(store().values().size(), 128 * 11 + 160 * 3 + 55 + 10 + 24);
+    // 128 items of 11 keys, 160 levels of 3, 55 walkthrough marks, 10 achievements, and 27 keys besides.
+    EXPECT_EQ(store().values().size(), 128 * 11 + 160 * 3 + 55 + 10 + 27);
 }
 
 TEST(Start, ASecondRunRewritesOnlyTheClockAndAnAbandonedRetry) {
@@ -81,6 +81,9 @@ TEST(Start, ASecondRunRewritesOnlyTheClockAndAnAbandonedRetry) {
     expected["GlobalTimerSavedHour"] = 22;
     expected["GlobalTimerSavedMin"] = 15;
     expected["GlobalTimerSavedSec"] = 7;
+    const auto launch = localMoment(2026, 3, 14, 22, 15, 7).time_since_epoch();
+    expected["GlobalTimerSavedMoment"] =
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(launch).count());
     expected["isFromRetry"] = 0;
     EXPECT_TRUE(store().values() == expected);
     EXPECT_EQ(globals.WHICHPARVOLA, 1);

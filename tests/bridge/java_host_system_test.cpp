@@ -39,7 +39,8 @@ TEST_F(JavaHosting, TheLibraryRunsToItsTitleAndTakesEveryNativeWithNulls) {
     EXPECT_THAT(run("libparvola.so", "play"),
                 ElementsAre("taskbarRemoveCallback", "hideMore", "resuming", "sendScreen pellumar : AchievementPopup",
                             "mainScreenFalse", "hideMore", "adshow", "sendScreen Orbelin : MainScreen",
-                            "mainScreenFalse", "hideMore", "mainScreenTrue", "sounds true false false", "digits true"));
+                            "mainScreenFalse", "hideMore", "sendScreen Wendrithe : MoreAppBTNCommon", "mainScreenFalse",
+                            "hideMore", "mainScreenTrue", "sounds true false false", "digits true"));
     EXPECT_THAT(log, HasSubstr("getMountFilePath : /obb/🍦/Zorvik"));
     EXPECT_THAT(log, HasSubstr("AdColony Video Compelte: AdColony Video Compelte"));
     EXPECT_EQ(

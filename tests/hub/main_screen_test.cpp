@@ -15,9 +15,10 @@ TEST(Title, TellsTheHostAboutItselfAndTakesTheBackKeyAfterASecond) {
     game.advance(1s);
     game.key(kBackKey);
     // The achievements popup that the loading keeps announces itself too, though nothing shows it.
-    EXPECT_THAT(game.host.screens, ElementsAre("pellumar : AchievementPopup", "Orbelin : MainScreen"));
-    EXPECT_THAT(game.host.requests,
-                ElementsAre(PromotionOff, HideMoreButton, ShowBanner, PromotionOff, HideMoreButton));
+    EXPECT_THAT(game.host.screens,
+                ElementsAre("pellumar : AchievementPopup", "Orbelin : MainScreen", "Wendrithe : MoreAppBTNCommon"));
+    EXPECT_THAT(game.host.requests, ElementsAre(PromotionOff, HideMoreButton, ShowBanner, PromotionOff, HideMoreButton,
+                                                PromotionOff, HideMoreButton));
 
     game.host.requests.clear();
     game.advance(1s);

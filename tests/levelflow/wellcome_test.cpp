@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "engine/services/store.h"
 #include "levelflow/level_goals.h"
 #include "state/balances.h"
 #include "state/globals.h"
+#include "state/keys.h"
 #include "support/hub_road.h"
 
 namespace parvola {
@@ -13,6 +15,7 @@ namespace {
 /// The intro of a level of shop 4, opened at once as the picker's START GAME opens it.
 WellCome& introAt(Game& game, int level) {
     globals.whichLevel = level;
+    store().setBool(keys::rateUsOffered(3, kLevelCount), true);  // so that no prompt stands in the way
     enterHub(game, kLevelCount);
     hubOf(game).Display();
     hubOf(game).Display();

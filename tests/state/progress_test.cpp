@@ -110,11 +110,12 @@ TEST(DailyChallenges, AreDrawnAnewWhenTheDayOfTheMonthDiffers) {
     drawDailyChallenges();
     EXPECT_TRUE(store().getBool("FirstTimeComplet1"));
 
-    for (const auto& [level, expected] : {std::pair{11, std::set{0, 1, 2, 3, 4, 5}}, {10, std::set{0, 1, 2, 4, 5}}}) {
+    for (const auto& [level, month, expected] :
+         {std::tuple{11, 5, std::set{0, 1, 2, 3, 4, 5}}, {10, 6, std::set{0, 1, 2, 4, 5}}}) {
         globals.whichLevel = level;
         std::set<int> seen;
         for (int day = 1; day <= 30; ++day) {
-            game.setClock(localMoment(2026, 5, day));
+            game.setClock(localMoment(2026, month, day));
             drawDailyChallenges();
             EXPECT_EQ(todaysChallenges().size(), 3);
             seen.merge(todaysChallenges());
@@ -122,6 +123,19 @@ TEST(DailyChallenges, AreDrawnAnewWhenTheDayOfTheMonthDiffers) {
         EXPECT_EQ(seen, expected);
     }
     EXPECT_FALSE(store().getBool("FirstTimeComplet1"));
+}
+
+TEST(DailyChallenges, AClockSetBackDrawsNothingUntilItHasPassedTheLastDraw) {
+    Game game{{.time = localMoment(2026, 12, 31, 23, 59)}};
+    store().setBool("FirstTimeComplet0", true);
+    for (const Moment moment : {localMoment(2026, 12, 30), localMoment(2026, 12, 31, 8)}) {
+        game.setClock(moment);
+        drawDailyChallenges();
+        EXPECT_TRUE(store().getBool("FirstTimeComplet0")) << "a claim stays claimed";
+    }
+    game.setClock(localMoment(2027, 1, 1, 0, 1));
+    drawDailyChallenges();
+    EXPECT_FALSE(store().getBool("FirstTimeComplet0")) << "the new year draws anew";
 }
 
 TEST(DailyChallenges, AreReadyAtTheirTargetUntilClaimed) {
