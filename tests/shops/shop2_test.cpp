@@ -97,10 +97,6 @@ class Shop2EveryLevel : public testing::TestWithParam<int> {};
 
 TEST_P(Shop2EveryLevel, IsWonByTouchesWithEachItemOwnedFromItsLevel) {
     const int level = GetParam();
-    // Level 4 asks that no customer goes away, but its one machine makes a bowl every ten seconds while its customers
-    // come faster, and a bowl goes to whoever came first in the day's order of customers, not to whoever waited
-    // longest: the one who waits longest is lost whatever the player does.
-    if (level == 4) GTEST_SKIP() << "no player can keep every customer of level 4";
     std::string tries;
     for (std::uint32_t attempt = 0; attempt < 3; ++attempt) {
         Game game{{.seed = static_cast<std::uint32_t>(level) + 100 * attempt, .shop = 2, .level = level}};
@@ -115,6 +111,17 @@ TEST_P(Shop2EveryLevel, IsWonByTouchesWithEachItemOwnedFromItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop2, Shop2EveryLevel, testing::Range(1, kLevelCount + 1));
+
+TEST(Shop2, LevelFourKeepsEveryCustomerWithItsOneMachineAndOneBowlPlace) {
+    // A customer every 7 s and a bowl every 9 s or so: the machine never waits for a bowl, and the level's ten
+    // customers are served before the one who waits longest gives up.
+    Game game{{.seed = 4, .shop = 2, .level = 4}};
+    Parvola_2& shop = shop2Of(game);
+    Shop2Player player{game, shop};
+    ASSERT_TRUE(player.playLevel());
+    EXPECT_FALSE(globals.IsCustomerLost);
+    EXPECT_EQ(shop.topPanel().servedCount(), 10);
+}
 
 }  // namespace
 }  // namespace parvola

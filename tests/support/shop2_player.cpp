@@ -181,11 +181,11 @@ bool Shop2Player::makeBowls() {
         }
     }
 
-    // A scooped bowl takes the cream of the next order that no bowl is promised to.
+    // A scooped bowl takes the cream of the next order that no bowl is promised to, once its scoop has landed; the
+    // machines go on meanwhile.
     const auto scooped = std::ranges::find_if(
         bowls, [](const Parvola_2::Bowl* bowl) { return bowl->plain->isVisible() && !bowl->flavour->isVisible(); });
-    if (scooped != bowls.end() && !orders.empty()) {
-        if ((*scooped)->plain->opacity() != kOpaque) return false;
+    if (scooped != bowls.end() && !orders.empty() && (*scooped)->plain->opacity() == kOpaque) {
         return tap(*shop_.creamPlate(tagOf(*orders.front().slot, kFlavour) - 12).bowl);
     }
 
@@ -202,7 +202,8 @@ bool Shop2Player::makeBowls() {
         ++churning;
         if (!churn.dough->isBusy() && empty > 0) return tap(*churn.dough);
     }
-    if (empty + scoopedOnly < open) {
+    // A bowl waits empty ahead of the orders, so that a ready scoop never holds up its machine.
+    if (empty + scoopedOnly < open || empty == 0) {
         for (int p = 0; p < Parvola_2::kPlaces; ++p) {
             if (shop_.bowl(p).place->isVisible() && !shop_.bowl(p).bowl->isVisible()) return tap(shop_.stackBowl());
         }
