@@ -1,11 +1,14 @@
 #include "upgrades/upgrade_popup.h"
 
+#include <algorithm>
+
 #include "bridge/host_state.h"
 #include "bridge/natives.h"
 #include "engine/scene/input.h"
 #include "engine/services/store.h"
 #include "kit/popups.h"
 #include "state/balances.h"
+#include "state/globals.h"
 #include "state/keys.h"
 #include "support/shop_player.h"
 #include "upgrades/overlay_access.h"
@@ -84,6 +87,22 @@ TEST_F(FlavourForSale, TooFewCoinsOpenTheNotEnoughPopupAndSellNothing) {
     EXPECT_EQ(getCoin(), popup.price() - 1);
     EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
     EXPECT_TRUE(shop.tub(1).lock->isVisible());
+}
+
+TEST_F(FlavourForSale, BuySellsNothingThatTheShopHoldsNoLockFor) {
+    UpgradePopup& popup = open();
+    INCCoin(popup.price() - getCoin());
+    std::erase_if(globals.UnlockItems, [](const auto& group) {
+        return std::ranges::any_of(group, [](const Handle<Sprite>& handle) {
+            const auto lock = handle.lock();
+            return lock && lock->tag() == kSecondFlavour;
+        });
+    });
+    tapLabel(popup, "BUY");
+    EXPECT_EQ(getCoin(), popup.price());
+    EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
+    EXPECT_THAT(notEnough, IsEmpty());
+    EXPECT_TRUE(input().isEnabled());
 }
 
 TEST_F(FlavourForSale, AWatchedVideoUnlocksForFreeAndOnlyOnce) {
