@@ -58,7 +58,6 @@ public:
     const ConePlace& place(int place) const { return places_[place]; }
     const Machine& machine(int machine) const { return machines_[machine]; }
     Sprite& flyingCone() const { return *flyingCone_; }
-    Sprite& coneBusy() const { return *coneBusy_; }
     Sprite& dustbin() const { return *dustbin_; }
     Sprite& background() const { return *background_; }
 

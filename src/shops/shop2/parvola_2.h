@@ -109,7 +109,6 @@ public:
     Sprite& stackBowl() const { return *stackBowl_; }
     Sprite& container() const { return *container_; }
     Sprite& containerDough() const { return *containerDough_; }
-    Sprite& carpet() const { return *carpet_; }
     Sprite& dustbin() const { return *dustbin_; }
 
 private:
