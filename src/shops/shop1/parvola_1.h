@@ -75,7 +75,8 @@ private:
     void buildServingStand();
     void setLock() override;
     void showStation(int item);
-    Sprite* lockOf(int item) const;
+    Sprite* lockOf(int item) const override;
+    void showUnlocked(int item) override;
 
     // Touches.
     bool onStationTouchBegan(Vec2 at) override;

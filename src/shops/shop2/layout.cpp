@@ -334,44 +334,28 @@ void Parvola_2::showStation(int item) {
     }
 }
 
-void Parvola_2::CheckItemUnlocked() {
-    const ShopConfig config = Parvola_2_Config;
-    for (const int item : kUnlockOrder) {
-        const int level = config.GetUnlockedItemLevel(item);
-        if (level > globals.whichLevel) continue;
-        if (level > 0) {
-            for (const int row : achievementRowsOf(item)) CallAchivement(row);
-        }
-        config.SetUnlockedItemLevel(item, 0);
-        showStation(item);
-        lockOf(item)->hide();
-    }
+void Parvola_2::CheckItemUnlocked() { unlockReached(kUnlockOrder); }
+
+void Parvola_2::showUnlocked(int item) {
+    showStation(item);
+    lockOf(item)->hide();
 }
 
 void Parvola_2::setLock() {
-    const std::vector<std::vector<int>> families{{35},
-                                                 {36, 37},
-                                                 {31, 32, 33},
-                                                 {15, 14, 13, 12},
-                                                 {22, 23},
-                                                 {34},
-                                                 {25, 26, 27, 28, 29, 30},
-                                                 {16, 17, 18, 19, 20},
-                                                 {21},
-                                                 {4, 5, 6},
-                                                 {3},
-                                                 {24},
-                                                 {7, 8, 9},
-                                                 {10, 11}};
-    globals.UnlockItems.clear();
-    for (const auto& family : families) {
-        auto& group = globals.UnlockItems.emplace_back();
-        for (const int item : family) {
-            Sprite& lock = *lockOf(item);
-            lock.setTag(item);
-            group.push_back(handleOf(lock));
-        }
-    }
+    publishLocks({{35},
+                  {36, 37},
+                  {31, 32, 33},
+                  {15, 14, 13, 12},
+                  {22, 23},
+                  {34},
+                  {25, 26, 27, 28, 29, 30},
+                  {16, 17, 18, 19, 20},
+                  {21},
+                  {4, 5, 6},
+                  {3},
+                  {24},
+                  {7, 8, 9},
+                  {10, 11}});
 }
 
 }  // namespace parvola

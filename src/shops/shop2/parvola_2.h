@@ -123,7 +123,8 @@ private:
     void buildPlates();
     void buildCounterFront();
     void setLock() override;
-    Sprite* lockOf(int item) const;
+    Sprite* lockOf(int item) const override;
+    void showUnlocked(int item) override;
     void showStation(int item);
 
     // Touches.

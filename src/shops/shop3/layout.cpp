@@ -376,49 +376,33 @@ Sprite* Parvola_3::lockOf(int item) const {
     }
 }
 
-void Parvola_3::CheckItemUnlocked() {
-    const ShopConfig config = Parvola_3_Config;
-    for (const int item : kUnlockOrder) {
-        const int level = config.GetUnlockedItemLevel(item);
-        if (globals.whichLevel < level) continue;
-        if (level > 0) {
-            for (const int row : unlockAchievementRows(item)) CallAchivement(row);
-        }
-        config.SetUnlockedItemLevel(item, 0);
-        for (Sprite* station : stationsOf(item)) station->show();
-        lockOf(item)->hide();
-    }
+void Parvola_3::CheckItemUnlocked() { unlockReached(kUnlockOrder); }
+
+void Parvola_3::showUnlocked(int item) {
+    for (Sprite* station : stationsOf(item)) station->show();
+    lockOf(item)->hide();
 }
 
 void Parvola_3::setLock() {
-    const std::vector<std::vector<int>> families{{39, 40, 41},
-                                                 {0},
-                                                 {1},
-                                                 {21, 22, 23},
-                                                 {30},
-                                                 {6},
-                                                 {7},
-                                                 {2},
-                                                 {31, 32, 33, 34},
-                                                 {8},
-                                                 {9},
-                                                 {18, 19, 20},
-                                                 {24, 25, 26, 27, 28, 29},
-                                                 {10, 11, 12, 13},
-                                                 {15, 16, 17, 14},
-                                                 {4},
-                                                 {5},
-                                                 {35, 36},
-                                                 {37, 38}};
-    globals.UnlockItems.clear();
-    for (const auto& family : families) {
-        auto& group = globals.UnlockItems.emplace_back();
-        for (const int item : family) {
-            Sprite& lock = *lockOf(item);
-            lock.setTag(item);
-            group.push_back(handleOf(lock));
-        }
-    }
+    publishLocks({{39, 40, 41},
+                  {0},
+                  {1},
+                  {21, 22, 23},
+                  {30},
+                  {6},
+                  {7},
+                  {2},
+                  {31, 32, 33, 34},
+                  {8},
+                  {9},
+                  {18, 19, 20},
+                  {24, 25, 26, 27, 28, 29},
+                  {10, 11, 12, 13},
+                  {15, 16, 17, 14},
+                  {4},
+                  {5},
+                  {35, 36},
+                  {37, 38}});
 }
 
 }  // namespace parvola

@@ -240,34 +240,26 @@ Sprite* Parvola_4::lockOf(int item) const {
     }
 }
 
-void Parvola_4::CheckItemUnlocked() {
-    const ShopConfig config = Parvola_4_Config;
-    for (const int item : kUnlockOrder) {
-        const int level = config.GetUnlockedItemLevel(item);
-        if (level > globals.whichLevel) continue;
-        if (level > 0) {
-            for (const int row : unlockAchievementRows(item)) CallAchivement(row);
-        }
-        config.SetUnlockedItemLevel(item, 0);
-        stationOf(item)->show();
-        // A machine place keeps its lock; the place's blender is what shows it unlocked.
-        if (item != 27 && item != 28) lockOf(item)->hide();
-    }
+void Parvola_4::CheckItemUnlocked() { unlockReached(kUnlockOrder); }
+
+void Parvola_4::showUnlocked(int item) {
+    stationOf(item)->show();
+    // A machine place keeps its lock; the place's blender is what shows it unlocked.
+    if (item != 27 && item != 28) lockOf(item)->hide();
 }
 
 void Parvola_4::setLock() {
-    const std::vector<std::vector<int>> families{{0},      {1},          {2},  {3, 4, 5, 6, 7, 8},
-                                                 {9},      {10},         {11}, {22, 21, 20, 19, 18, 17, 16, 15},
-                                                 {27, 28}, {24, 25, 26}, {23}};
-    globals.UnlockItems.clear();
-    for (const auto& family : families) {
-        auto& group = globals.UnlockItems.emplace_back();
-        for (const int item : family) {
-            Sprite& lock = *lockOf(item);
-            lock.setTag(item);
-            group.push_back(handleOf(lock));
-        }
-    }
+    publishLocks({{0},
+                  {1},
+                  {2},
+                  {3, 4, 5, 6, 7, 8},
+                  {9},
+                  {10},
+                  {11},
+                  {22, 21, 20, 19, 18, 17, 16, 15},
+                  {27, 28},
+                  {24, 25, 26},
+                  {23}});
 }
 
 }  // namespace parvola
