@@ -132,7 +132,9 @@ bool Upgrade::onTouchBegan(Vec2 at) {
     // An icon and a boost button do not end the touch: Start beneath them still may.
     tapIcon(at);
     tapBoost(at);
-    return tapStart(at) || tapBack(at) || true;
+    if (!tapStart(at)) tapBack(at);
+    // The overlay keeps every touch from the shop beneath it.
+    return true;
 }
 
 bool Upgrade::tapIcon(Vec2 at) {

@@ -50,7 +50,7 @@ TEST(Shots, shop4_in_play) {
         }
         return count;
     };
-    for (int moment = 0; moment < 2000 && !(moment > 200 && waiting() >= 3 && shop.place(0).blender->isBusy());
+    for (int moment = 0; moment < 2000 && (moment <= 200 || waiting() < 3 || !shop.place(0).blender->isBusy());
          ++moment) {
         player.act();
         game.advance(150ms);
