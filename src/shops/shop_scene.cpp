@@ -339,8 +339,8 @@ float ShopScene::ItemGo2Item(Sprite& item, Node& target, bool jump) {
 }
 
 void ShopScene::ItemWithChild(const Node& item, Node& copy) {
-    for (std::size_t index = 0; index < item.children().size(); ++index) {
-        Node& child = *item.children()[index];
+    for (const auto& owned : item.children()) {
+        Node& child = *owned;
         auto* display = dynamic_cast<ProgressDisplay*>(&child);
         auto* particles = dynamic_cast<ParticleSystem*>(&child);
         auto* sprite = dynamic_cast<Sprite*>(&child);

@@ -13,8 +13,6 @@
 namespace parvola {
 namespace {
 
-using testing::HasSubstr;
-
 const std::string kProgram = buildFolder() / "parvola";
 
 /// The program in a real window on its own X server, with its clicks.

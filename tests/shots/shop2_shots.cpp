@@ -19,6 +19,7 @@ std::vector<int> tagsOf(const Node& item) {
 /// What the stations have finished, ready to be served.
 std::vector<const Sprite*> finished(const Parvola_2& shop) {
     std::vector<const Sprite*> items;
+    items.reserve(Parvola_2::kPlaces + 9);
     for (int p = 0; p < Parvola_2::kPlaces; ++p) items.push_back(shop.bowl(p).bowl);
     for (int j = 0; j < 3; ++j) items.push_back(shop.juice(j).glass);
     for (int cup = 0; cup < 2; ++cup) items.push_back(&shop.slushCup(cup));

@@ -110,7 +110,7 @@ void Parvola_2::buildSlush() {
     }
     Sprite& bottom = hidden(layer.add<Sprite>({.at = {49, 278}}, "PRV2_slushMachineBottom.png"));
     slush_.bottom = &bottom;
-    Sprite& glass = bottom.add<Sprite>({.at = {100, 219}}, "PRV2_slushGlassBack.png");
+    auto& glass = bottom.add<Sprite>({.at = {100, 219}}, "PRV2_slushGlassBack.png");
     slush_.glass = &glass;
     slush_.stream = &AddParticle(glass, "LiquidParticle.plist", {17, 58}, {.stopped = true});
     slush_.slush = &glass.add<ProgressDisplay>({.at = {glass.size().width / 2, 29}, .anchor = {0.5f, 0}},
@@ -124,7 +124,7 @@ void Parvola_2::buildSlush() {
 }
 
 void Parvola_2::buildJuiceMachine() {
-    Sprite& machine = stations().add<Sprite>({.at = {1021, 432}}, "PRV2_juiceMachine.png");
+    auto& machine = stations().add<Sprite>({.at = {1021, 432}}, "PRV2_juiceMachine.png");
     juiceMachine_ = &machine;
     machine.add<Sprite>({.at = machine.center()}, "PRV2_juiceMachineStand.png");
     for (int j = 0; j < 3; ++j) {
@@ -193,7 +193,7 @@ void Parvola_2::buildBowls() {
         Bowl& bowl = bowls_[p];
         const float scale = p < 3 ? 0.85f : 1.0f;
         bowl.place = &hidden(stations().add<Sprite>({.at = kPlaceAt[p], .scale = scale}));
-        Sprite& back =
+        auto& back =
             stations().add<Sprite>({.at = kPlaceAt[p] + Vec2{-2, 19}, .scale = scale}, "PRV2_IcecreamBowlBack.png");
         bowl.bowl = &back;
         bowl.fruitBack = &back.add<Sprite>({.at = {69, 69}}, "PRV2_icecreamStrawberryBack.png");
