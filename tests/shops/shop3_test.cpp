@@ -143,6 +143,10 @@ TEST(Shop3, TheFirstLevelShowsWhatAFirstRunOwnsAndTeachesTheBowl) {
     EXPECT_TRUE(game.showsText("Tap On The Spoon"));
 }
 
+TEST(Shop3, AFreshInstallTeachesOnItsNineWalkthroughLevelsOnly) {
+    EXPECT_EQ(walkthroughLevels(3), (std::vector{1, 2, 4, 7, 9, 11, 13, 17, 26}));
+}
+
 TEST(Shop3, AWalkthroughWithNothingToTeachEndsAsItStarts) {
     Game game{{.shop = 3, .level = 13}};
     Parvola_3& shop = openLevel(game, 13);
