@@ -139,14 +139,14 @@ bool UpgradePopup::tapWatchAd(Vec2 at) {
     if (!watchAd_ || !watchAd_->contains(at) || watchAd_->isBusy()) return false;
     TapSound();
     ItemEffect1(*watchAd_);
-    demoClass::showVideoAd(keys::kUnlockVideoReward);
+    demoClass::showVideoAd(keys::kItemVideo);
     everyFrame(kVideoPoll, [this](Seconds) { pollVideo(); });
     return true;
 }
 
 void UpgradePopup::pollVideo() {
-    if (!demoClass::checkInApp(keys::kUnlockVideoReward)) return;
-    store().setBool(keys::kUnlockVideoReward, false);
+    if (!demoClass::checkInApp(keys::kItemVideo)) return;
+    store().setBool(keys::kItemVideo, false);
     unlock();
     run(wait(1s), slideAway(), removeSelf());
 }

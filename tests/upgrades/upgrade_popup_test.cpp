@@ -111,21 +111,21 @@ TEST_F(FlavourForSale, AWatchedVideoUnlocksForFreeAndOnlyOnce) {
     const int coins = getCoin();
     tapLabel(popup, "Watch Ad to unlock for free");
     EXPECT_EQ(game.host.requests.back(), HostRequest::ShowVideoAd);
-    EXPECT_EQ(store().getString(keys::kPendingReward), keys::kUnlockVideoReward);
+    EXPECT_EQ(store().getString(keys::kPendingReward), keys::kItemVideo);
     game.advance(1s);
     EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0) << "no video, no item";
 
     natives::getReward();
     game.advance(kFrame);
     expectUnlockedOnce();
-    EXPECT_FALSE(store().getBool(keys::kUnlockVideoReward)) << "the reward is taken";
+    EXPECT_FALSE(store().getBool(keys::kItemVideo)) << "the reward is taken";
 
     // Neither BUY nor a second reward while it leaves takes anything more.
     tapLabel(popup, "BUY");
     natives::getReward();
     game.advance(kFrame);
     EXPECT_EQ(getCoin(), coins);
-    EXPECT_TRUE(store().getBool(keys::kUnlockVideoReward)) << "left for the next screen that polls it";
+    EXPECT_TRUE(store().getBool(keys::kItemVideo)) << "left for the next screen that polls it";
     game.advance(2.1s);
     EXPECT_TRUE(handle.expired());
 }
