@@ -132,8 +132,7 @@ bool Upgrade::onTouchBegan(Vec2 at) {
     // An icon and a boost button do not end the touch: Start beneath them still may.
     tapIcon(at);
     tapBoost(at);
-    if (!tapStart(at)) tapBack(at);
-    // The overlay keeps every touch from the shop beneath it.
+    static_cast<void>(tapStart(at) || tapBack(at));
     return true;
 }
 
