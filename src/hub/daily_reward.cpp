@@ -147,10 +147,10 @@ void DailyReward::onTap(Vec2 at) {
             return;
         }
     }
-    if (PickOneMore::isTapped(offer_.value().missOut(), at)) {
+    if (PickOneMore::isTapped(offer_->missOut(), at)) {
         missOut();
-    } else if (PickOneMore::isTapped(offer_.value().watchAd(), at)) {
-        offer_.value().tapWatchAd();
+    } else if (PickOneMore::isTapped(offer_->watchAd(), at)) {
+        offer_->tapWatchAd();
     }
 }
 
@@ -171,8 +171,8 @@ void DailyReward::pick(int tag) {
     pay(tag, panel.positionIn(*this));
     if (onFirstPick_) std::exchange(onFirstPick_, {})();
 
-    PickOneMore::popIn(offer_.value().watchAd(), kOfferPulse);
-    PickOneMore::popIn(offer_.value().missOut(), kOfferPulse);
+    PickOneMore::popIn(offer_->watchAd(), kOfferPulse);
+    PickOneMore::popIn(offer_->missOut(), kOfferPulse);
     pickLabel_->setScale(0);
     Sprite& back = *backs_.at(tag);
     auto& rays = back.add<Sprite>({.at = box.size().center(), .z = -2, .scale = 0.8f}, "RecomRays.png");
@@ -211,21 +211,21 @@ void DailyReward::pay(int tag, Vec2 from) {
 
 void DailyReward::grantOneMore() {
     // Out of reach for the rest of the popup's life: one video at most.
-    offer_.value().watchAd().setPosition({100000, 100000});
-    offer_.value().watchAd().setScale(0);
-    offer_.value().missOut().setScale(0);
+    offer_->watchAd().setPosition({100000, 100000});
+    offer_->watchAd().setScale(0);
+    offer_->missOut().setScale(0);
     pickLabel_->stopActions();
     pickLabel_->setScale(1);
     setPickState(kOneMoreGranted);
 }
 
 void DailyReward::missOut() {
-    Sprite& button = offer_.value().missOut();
+    Sprite& button = offer_->missOut();
     button.stopActions();
     audio().stopAllEffects();
     stopActions();
     unscheduleAll();
-    offer_.value().stopWaiting();
+    offer_->stopWaiting();
     TapSound();
     TapEffect(button);
     audio().playEffect("pot missout tap.mp3");

@@ -79,10 +79,10 @@ RewardCoinDiamond::RewardCoinDiamond()
     addDailyChallenge();
     settings_ = &add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
     language_ = &add<Sprite>({.at = atRightEdge({978, 550})}, "MS_LanguageButton.png");
-    clock_.value().TimerStart();
+    clock_->TimerStart();
 
     input().setEnabled(false);
-    everyFrame("showBalances", [this](Seconds) { wallet_.value().refresh(); });
+    everyFrame("showBalances", [this](Seconds) { wallet_->refresh(); });
     if (globals.isIphone5) setScaleX(0.8f);
     setInputGate(background_);
     background_.run(wait(kOpeningHold), [] { input().setEnabled(true); });
@@ -142,7 +142,7 @@ void RewardCoinDiamond::BackRedirect() {
 }
 
 bool RewardCoinDiamond::onTouchBegan(Vec2 at) {
-    wallet_.value().tap(at);
+    wallet_->tap(at);
     tapDailyChallenge(at);
     static_cast<void>(tapChildBack(at) || tapLeave(at) || tapSettings(at) || tapAchievements(at) || tapLanguage(at));
     return true;

@@ -32,9 +32,9 @@ public:
 
     const Sprite& childBackButton() const { return childBack_; }
     const Sprite& leaveButton() const { return leave_; }
-    const Sprite& walletPanel(int k) const { return wallet_.value().panel(k - 1); }
-    const Label& amountLabel(int k) const { return wallet_.value().amount(k - 1); }
-    const ToolsClock& toolsClock() const { return clock_.value(); }
+    const Sprite& walletPanel(int k) const { return wallet_->panel(k - 1); }
+    const Label& amountLabel(int k) const { return wallet_->amount(k - 1); }
+    const ToolsClock& toolsClock() const { return *clock_; }
     const Sprite& dailyChallengeButton() const { return *dailyChallenge_; }
     const Sprite& dailyChallengeBadge() const { return *dailyChallengeBadge_; }
 

@@ -92,10 +92,10 @@ void SurpriseGift::onTap(Vec2 at) {
     }
     if (collect_->contains(at) && !collect_->isBusy()) {
         collect();
-    } else if (PickOneMore::isTapped(offer_.value().watchAd(), at)) {
-        offer_.value().tapWatchAd();
-    } else if (PickOneMore::isTapped(offer_.value().missOut(), at)) {
-        Sprite& missOut = offer_.value().missOut();
+    } else if (PickOneMore::isTapped(offer_->watchAd(), at)) {
+        offer_->tapWatchAd();
+    } else if (PickOneMore::isTapped(offer_->missOut(), at)) {
+        Sprite& missOut = offer_->missOut();
         missOut.stopActions();
         TapEffect(missOut);
         TapSound();
@@ -167,10 +167,10 @@ void SurpriseGift::collect() {
 
 void SurpriseGift::PickMoreOneOpen() {
     ++offers_;
-    Sprite& missOut = offer_.value().missOut();
+    Sprite& missOut = offer_->missOut();
     if (offers_ == 1) {
         offerLabel_->run(scaleTo(500ms, 1, backOut));
-        PickOneMore::popIn(offer_.value().watchAd(), kOfferPulse);
+        PickOneMore::popIn(offer_->watchAd(), kOfferPulse);
     } else {
         missOut.setPosition({kWindowSize.width / 2, missOut.position().y});
     }
@@ -179,8 +179,8 @@ void SurpriseGift::PickMoreOneOpen() {
 
 void SurpriseGift::PickMoreOneClose() {
     offerLabel_->run(scaleTo(500ms, 0, backIn));
-    offer_.value().missOut().run(scaleTo(500ms, 0, backIn));
-    offer_.value().watchAd().run(scaleTo(500ms, 0, backIn));
+    offer_->missOut().run(scaleTo(500ms, 0, backIn));
+    offer_->watchAd().run(scaleTo(500ms, 0, backIn));
     chooseLabel_->run(wait(300ms), scaleTo(500ms, 1, backOut));
     for (int i = 0; i < kBoxes; ++i) {
         if (!isOpened(i)) boxes_.at(i).visible->run(fadeTo(1s, kOpaque));
@@ -188,7 +188,7 @@ void SurpriseGift::PickMoreOneClose() {
 }
 
 void SurpriseGift::MissOut() {
-    offer_.value().stopWaiting();
+    offer_->stopWaiting();
     dimmer().stopActions();
     dimmer().run(wait(50s));
     for (int i = 0; i < kBoxes; ++i) {

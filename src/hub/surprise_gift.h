@@ -28,7 +28,7 @@ public:
     int prize(int i) const { return prizes_.at(i); }
     bool givesDiamonds() const { return diamonds_; }
     const Sprite& collectButton() const { return *collect_; }
-    const PickOneMore& offer() const { return offer_.value(); }
+    const PickOneMore& offer() const { return *offer_; }
 
 private:
     void addBox(int i);
