@@ -1,11 +1,14 @@
 #include "upgrades/upgrade_popup.h"
 
+#include <algorithm>
+
 #include "bridge/host_state.h"
 #include "bridge/natives.h"
 #include "engine/scene/input.h"
 #include "engine/services/store.h"
 #include "kit/popups.h"
 #include "state/balances.h"
+#include "state/globals.h"
 #include "state/keys.h"
 #include "support/shop_player.h"
 #include "upgrades/overlay_access.h"
@@ -38,7 +41,7 @@ struct FlavourForSale : testing::Test {
         EXPECT_EQ(icon.opacity(), 253) << "for sale";
         game.tap(icon);
         game.advance(1.1s);
-        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        auto* popup = popupOf<UpgradePopup>(shop);
         if (!popup) throw std::logic_error("the icon opened no popup");
         return *popup;
     }
@@ -84,6 +87,22 @@ TEST_F(FlavourForSale, TooFewCoinsOpenTheNotEnoughPopupAndSellNothing) {
     EXPECT_EQ(getCoin(), popup.price() - 1);
     EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
     EXPECT_TRUE(shop.tub(1).lock->isVisible());
+}
+
+TEST_F(FlavourForSale, BuySellsNothingThatTheShopHoldsNoLockFor) {
+    UpgradePopup& popup = open();
+    INCCoin(popup.price() - getCoin());
+    std::erase_if(globals.UnlockItems, [](const auto& group) {
+        return std::ranges::any_of(group, [](const Handle<Sprite>& handle) {
+            const auto lock = handle.lock();
+            return lock && lock->tag() == kSecondFlavour;
+        });
+    });
+    tapLabel(popup, "BUY");
+    EXPECT_EQ(getCoin(), popup.price());
+    EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
+    EXPECT_THAT(notEnough, IsEmpty());
+    EXPECT_TRUE(input().isEnabled());
 }
 
 TEST_F(FlavourForSale, AWatchedVideoUnlocksForFreeAndOnlyOnce) {
@@ -134,7 +153,7 @@ TEST(UpgradePopupOfALockedItem, ShowsOnlyItsTextAndPicture) {
         Parvola_4& shop = shopOf(game);
         game.tap(iconOf(shop, item));
         game.advance(1.1s);
-        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        auto* popup = popupOf<UpgradePopup>(shop);
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isForSale());
         EXPECT_FALSE(game.shows("upgrade_btn_buy.png"));
@@ -152,7 +171,7 @@ TEST(UpgradePopupOfAnItemWithTwoRows, CountsBothWhenItIsBought) {
     const int toppings = countOf(6);
     game.tap(iconOf(shop, kOrange));
     game.advance(1.1s);
-    UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+    auto* popup = popupOf<UpgradePopup>(shop);
     ASSERT_NE(popup, nullptr);
     INCCoin(popup->price());
     game.tap(*labelWith(*popup, "BUY"));
