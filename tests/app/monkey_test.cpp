@@ -27,6 +27,8 @@ struct Start {
     int level = 1;
 };
 
+void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+
 void openHubChild(Game& game, const std::string& button) {
     enterHub(game, 12);
     game.tap(button);

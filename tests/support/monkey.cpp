@@ -18,7 +18,9 @@ bool canBeSeen(const Node& node) {
 
 bool takesInput() { return input().isEnabled() && director().takesInput(); }
 
+/// Also while a transition runs, in which the scene going out may still be the shop.
 bool isInAShop() {
+    if (director().isInTransition()) return true;
     bool found = false;
     director().scene()->walk([&found](Node& node) { found = found || dynamic_cast<ShopScene*>(&node) != nullptr; });
     return found;
