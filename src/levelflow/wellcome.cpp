@@ -70,7 +70,7 @@ void WellCome::Create_PlayArea() {
     addTranslatedLabel(goalBox, {.at = {166, 382}}, "Goal", boardText(60, {210, 70}, kDarkRed, kWhiteEdge));
     const LevelGoal goal = levelGoal(globals.WHICHPARVOLA, globals.whichLevel);
     goalBox.add<Sprite>({.at = {170, 264}, .scale = 1.5f}, goal.icon);
-    goal_ = &goalBox.add<Label>({.at = {170, 136}}, goal.text, inPlayersLanguage(boardText(50, {210, 150})));
+    goal_ = &goalBox.add<Label>({.at = {170, 136}}, goal.text, inPlayersLanguage(boardText(50, {250, 150})));
 }
 
 void WellCome::addStar(Node& board, Vec2 at) {

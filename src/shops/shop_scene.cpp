@@ -405,17 +405,19 @@ void ShopScene::DisplayTapTwiseLable(Vec2 at) {
 
 void ShopScene::HighlightItem(Node& item, Seconds duration, Seconds delay) {
     if (getPowerUP(kNoSpoiling)) return;
-    const int blinks = static_cast<int>(duration.count() / 1.5);
-    auto spoil = [&](Node& node) {
+    // The item counts its blinks from the whole seconds, its ingredients from the exact time.
+    const int itemBlinks = static_cast<int>(std::floor(duration.count()) / 1.5);
+    const int childBlinks = static_cast<int>(duration.count() / 1.5);
+    auto spoil = [&](Node& node, int blinks) {
         node.runTagged(
             kSpoilTag,
             sequence(wait(delay),
                      repeat(blinks, sequence(tintTo(500ms, {255, 0, 0}), tintTo(500ms, kWhite), wait(500ms))),
                      FxTagChange(kNoTag), tintTo(100ms, kSpoiled)));
     };
-    spoil(item);
+    spoil(item, itemBlinks);
     for (const auto& child : item.children()) {
-        if (child->name() != "SHADOW" && child->name() != "STROKE") spoil(*child);
+        if (child->name() != "SHADOW" && child->name() != "STROKE") spoil(*child, childBlinks);
     }
 }
 

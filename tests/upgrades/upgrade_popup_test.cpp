@@ -1,11 +1,14 @@
 #include "upgrades/upgrade_popup.h"
 
+#include <algorithm>
+
 #include "bridge/host_state.h"
 #include "bridge/natives.h"
 #include "engine/scene/input.h"
 #include "engine/services/store.h"
 #include "kit/popups.h"
 #include "state/balances.h"
+#include "state/globals.h"
 #include "state/keys.h"
 #include "support/shop_player.h"
 #include "upgrades/overlay_access.h"
@@ -86,27 +89,43 @@ TEST_F(FlavourForSale, TooFewCoinsOpenTheNotEnoughPopupAndSellNothing) {
     EXPECT_TRUE(shop.tub(1).lock->isVisible());
 }
 
+TEST_F(FlavourForSale, BuySellsNothingThatTheShopHoldsNoLockFor) {
+    UpgradePopup& popup = open();
+    INCCoin(popup.price() - getCoin());
+    std::erase_if(globals.UnlockItems, [](const auto& group) {
+        return std::ranges::any_of(group, [](const Handle<Sprite>& handle) {
+            const auto lock = handle.lock();
+            return lock && lock->tag() == kSecondFlavour;
+        });
+    });
+    tapLabel(popup, "BUY");
+    EXPECT_EQ(getCoin(), popup.price());
+    EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
+    EXPECT_THAT(notEnough, IsEmpty());
+    EXPECT_TRUE(input().isEnabled());
+}
+
 TEST_F(FlavourForSale, AWatchedVideoUnlocksForFreeAndOnlyOnce) {
     UpgradePopup& popup = open();
     const Handle<UpgradePopup> handle = handleOf(popup);
     const int coins = getCoin();
     tapLabel(popup, "Watch Ad to unlock for free");
     EXPECT_EQ(game.host.requests.back(), HostRequest::ShowVideoAd);
-    EXPECT_EQ(store().getString(keys::kPendingReward), keys::kUnlockVideoReward);
+    EXPECT_EQ(store().getString(keys::kPendingReward), keys::kItemVideo);
     game.advance(1s);
     EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0) << "no video, no item";
 
     natives::getReward();
     game.advance(kFrame);
     expectUnlockedOnce();
-    EXPECT_FALSE(store().getBool(keys::kUnlockVideoReward)) << "the reward is taken";
+    EXPECT_FALSE(store().getBool(keys::kItemVideo)) << "the reward is taken";
 
     // Neither BUY nor a second reward while it leaves takes anything more.
     tapLabel(popup, "BUY");
     natives::getReward();
     game.advance(kFrame);
     EXPECT_EQ(getCoin(), coins);
-    EXPECT_TRUE(store().getBool(keys::kUnlockVideoReward)) << "left for the next screen that polls it";
+    EXPECT_TRUE(store().getBool(keys::kItemVideo)) << "left for the next screen that polls it";
     game.advance(2.1s);
     EXPECT_TRUE(handle.expired());
 }
