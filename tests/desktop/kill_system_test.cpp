@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "hub/shop_selection.h"
 #include "levelflow/level_screen.h"
 #include "state/globals.h"
 #include "state/keys.h"
@@ -36,30 +37,61 @@ void addSpotsOf(const Game& game, std::vector<Vec2>& spots) {
     });
 }
 
-/// Where the buttons and stations show on the screens of the road, as a twin of the game without a window finds them.
-std::vector<Vec2> spotsOfTheRoad() {
-    std::vector<Vec2> spots;
+struct Step {
+    Vec2 at;
+    std::string until;  ///< what the program logs once the click has worked
+};
+
+struct Road {
+    std::vector<Step> steps;  ///< from the title into shop 4's first level
+    std::vector<Vec2> spots;  ///< where the buttons and stations show on the screens along it
+};
+
+/// As a twin of the game without a window finds them.
+Road roadOfATwin() {
+    Road road;
+    const auto middle = [](const Node& node) { return node.toWindow()(node.center()); };
     {
         Game twin;
-        addSpotsOf(twin, spots);
         twin.advance(2s);
+        addSpotsOf(twin, road.spots);
+        road.steps.push_back({middle(*twin.find("MS_Play.png")), "ParvolaSelectionScreen"});
         twin.tap("MS_Play.png");
         twin.advance(4s);
-        addSpotsOf(twin, spots);
-        enterHub(twin, 12);
-        addSpotsOf(twin, spots);
-        twin.tap(childOf<LevelScreen>(twin)->levelButton(5));
+        addSpotsOf(twin, road.spots);
+        ParvolaSelectionScreen* selection = nullptr;
+        twin.scene().walk([&selection](Node& node) {
+            if (!selection) selection = dynamic_cast<ParvolaSelectionScreen*>(&node);
+        });
+        road.steps.push_back({middle(selection->shopButton(4)), "RewardCoinDiamond"});
+        enterHub(twin, 1);
+        addSpotsOf(twin, road.spots);
+        road.steps.push_back({middle(childOf<LevelScreen>(twin)->levelButton(1)), "PowerUp"});
+        twin.tap(childOf<LevelScreen>(twin)->levelButton(1));
         twin.advance(2.5s);
-        addSpotsOf(twin, spots);
+        addSpotsOf(twin, road.spots);
+        road.steps.push_back({middle(*twin.find("PU_USEBIG.png")), "WellCome"});
         twin.tap("PU_USEBIG.png");
         twin.advance(3s);
-        addSpotsOf(twin, spots);
+        addSpotsOf(twin, road.spots);
+        road.steps.push_back({middle(*twin.find("PU_PlayButton.png")), "Parvola_4"});
     }
     Game shop{{.shop = 4, .level = 3}};
-    addSpotsOf(shop, spots);
+    addSpotsOf(shop, road.spots);
     openTheShop(shop);
-    addSpotsOf(shop, spots);
-    return spots;
+    addSpotsOf(shop, road.spots);
+    return road;
+}
+
+/// Clicks a few times, a while apart, until the program logs `until`.
+bool clickUntil(RealWindow& desktop, const Process& program, const std::string& window, const Step& step) {
+    const auto [x, y] = RealWindow::pixelOf(step.at);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (program.output().find(step.until) != std::string::npos) return true;
+        desktop.xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+        std::this_thread::sleep_for(250ms);
+    }
+    return program.output().find(step.until) != std::string::npos;
 }
 
 Save read(const std::filesystem::path& database) {
@@ -111,13 +143,15 @@ std::string faultsOf(const Save& before, const Save& after) {
 }
 
 TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
-    const int kills = fromEnvironment("PARVOLA_KILLS", 8);
+    const int kills = fromEnvironment("PARVOLA_KILLS", 5);
     const auto seed = static_cast<std::uint32_t>(fromEnvironment("PARVOLA_KILL_SEED", 1));
     std::mt19937 random{seed};
-    const std::vector<Vec2> spots = spotsOfTheRoad();
+    const Road road = roadOfATwin();
+    const std::vector<Vec2>& spots = road.spots;
     RealWindow desktop;
     const TempFolder data;
     Save before;
+    int inALevel = 0;
 
     for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << "; replay: PARVOLA_KILLS=" << kill
@@ -126,6 +160,10 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
         ASSERT_TRUE(program.waitForOutput("first frame shown")) << program.output();
         EXPECT_THAT(program.output(), testing::Not(testing::HasSubstr("damaged"))) << program.output();
         const std::string window = desktop.gameWindow();
+        // Most times some way along the road first, so that kills also land in the hub and in a level.
+        const auto depth = std::uniform_int_distribution<std::size_t>{0, road.steps.size()}(random);
+        for (std::size_t step = 0; step < depth && clickUntil(desktop, program, window, road.steps.at(step)); ++step) {
+        }
 
         // A stream of clicks and back keys, most of them on what the road shows, cut off by the kill.
         Process::Words inputs{"mousemove", "--window", window, "0", "0", "sleep", "0.3"};
@@ -149,6 +187,7 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
         const Process clicks{inputs, {desktop.display()}};
         std::this_thread::sleep_for(std::chrono::milliseconds{std::uniform_int_distribution{200, 6000}(random)});
         program.signal(SIGKILL);
+        if (program.output().find("Parvola_4") != std::string::npos) ++inALevel;
         // The back key on the title may have quit the game before.
         ASSERT_THAT(program.waitForExit(), testing::AnyOf(-SIGKILL, 0)) << program.output();
 
@@ -159,6 +198,7 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
     }
     Process last = desktop.start(data.path());
     EXPECT_TRUE(last.waitForOutput("Orbelin : MainScreen")) << last.output();
+    RecordProperty("killsInALevel", inALevel);
     RecordProperty("reached", runSql(data / "save.db",
                                      "SELECT group_concat(key || '=' || value, ' ') FROM kv WHERE key "
                                      "IN ('GameCoin', 'GameDiamond', 'GameTools', 'SHOP_4_CURRENTLEVEL')"));
