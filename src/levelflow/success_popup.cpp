@@ -221,14 +221,14 @@ void SuccessPopup::onTap(Vec2 at) { tapRetry(at) || tapNext(at) || tapDoubleRewa
 
 bool SuccessPopup::tapRetry(Vec2 at) {
     if (!retry_->contains(at)) return false;
-    pressToLeave(*retry_, ButtonSound, kRetryLeavesAfter, [this] { leaveForRetry(); });
+    pressToLeave(*retry_, ButtonSound, kRetryLeavesAfter, [] { leaveForRetry(); });
     return true;
 }
 
 bool SuccessPopup::tapNext(Vec2 at) {
     if (!next_->contains(at)) return false;
     globals.isSuccessCall = true;
-    pressToLeave(*next_, ButtonSound, kNextLeavesAfter, [this] {
+    pressToLeave(*next_, ButtonSound, kNextLeavesAfter, [] {
         INCCoin(getCurLevel_GetCoin());
         demoClass::ShowFullScreenAd();
         goTo(Route::Hub, fadeThroughBlack(100ms));
