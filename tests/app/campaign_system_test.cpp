@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <typeinfo>
 
 #include "bridge/natives.h"
 #include "engine/engine.h"
 #include "engine/services/wall_clock.h"
+#include "hub/daily_reward.h"
 #include "hub/reward_coin_diamond.h"
 #include "hub/shop_selection.h"
+#include "hub/shop_unlock.h"
 #include "kit/screen.h"
 #include "levelflow/level_screen.h"
 #include "levelflow/result_popup.h"
@@ -19,6 +22,7 @@
 #include "meta/rate_us_popup.h"
 #include "state/balances.h"
 #include "state/globals.h"
+#include "state/shop_config.h"
 #include "support/hub_road.h"
 #include "support/shop1_player.h"
 #include "support/shop2_player.h"
@@ -91,6 +95,23 @@ public:
         ASSERT_TRUE(game().shows("MS_Play.png")) << "the title shows";
         game().tap("MS_Play.png");
         wait(4s);
+        pickShop(shop);
+    }
+
+    /// From the hub back to the shop selection, and into the hub of another shop.
+    void leaveForShop(int shop) {
+        dismissPopups();
+        waitForInput();
+        try {
+            game().tap(hubOf(game()).leaveButton());
+        } catch (const std::logic_error&) {
+            FAIL() << "no hub to leave on " << onScreen();
+        }
+        wait(3s);
+        pickShop(shop);
+    }
+
+    void pickShop(int shop) {
         for (int tries = 0; tries < 5 && !selection(); ++tries) {
             dismissPopups();
             wait(2s);
@@ -116,7 +137,7 @@ public:
                 start();
                 enterShop(shop);
             }
-            claimAchievements();
+            claimAchievements(shop);
         }
     }
 
@@ -201,11 +222,38 @@ private:
     /// Ten tools for Play: from the store's tools card while it is not resting, else from the hub's clock.
     void earnTools() {
         while (getTools() < 10) {
-            if (!watchToolsCard()) wait(30s);
+            if (watchToolsCard()) continue;
+            const int tools = getTools();
+            wait(30s);
+            toolsFromClock_ += std::max(0, getTools() - tools);
         }
     }
 
-    bool watchToolsCard() { return false; }
+    /// The hub's tools cell opens the store on its tools, whose card pays ten for a video unless it rests.
+    bool watchToolsCard() {
+        waitForInput();
+        game().tap("RewardCoinDiamond_3.png");
+        wait(2.5s);
+        Sprite* card = game().find("MS_PopUp2.png");
+        if (!card || !game().shows("MS_StoreObject_5.png")) {
+            ADD_FAILURE() << "the tools cell opens no store on " << onScreen();
+            return false;
+        }
+        const auto videos = std::ranges::count(game().host.requests, HostRequest::ShowVideoAd);
+        const int tools = getTools();
+        game().tap(*card);
+        wait(kFrame);
+        const bool asked = std::ranges::count(game().host.requests, HostRequest::ShowVideoAd) > videos;
+        if (asked) {
+            natives::getReward();
+            wait(1s);
+            EXPECT_EQ(getTools(), tools + 10) << "the store's tools card";
+            toolsFromStore_ += getTools() - tools;
+        }
+        game().tap("CWF_close-button.png");
+        wait(2s);
+        return asked;
+    }
 
     void pickPowerUp(PowerUp& powerUps) {
         for (int index = 0; index < 3; ++index) {
@@ -274,9 +322,40 @@ private:
     }
 
     /// A locked shop opens by its stars when the selection comes; failing that, by diamonds.
-    void openShopIfLocked(ParvolaSelectionScreen& screen, int shop) { (void)screen, (void)shop; }
+    void openShopIfLocked(ParvolaSelectionScreen& screen, int shop) {
+        const Button& button = screen.shopButton(shop);
+        if (!button.childWithTag(kEarlyUnlockTag)) {
+            if (shop != 4 && opened_.insert(shop).second) ++openedByStars_;
+            return;
+        }
+        opened_.insert(shop);
+        waitForInput();
+        const int diamonds = getDiamond();
+        game().tap(*button.childWithTag(kEarlyUnlockTag));
+        wait(2s);
+        ASSERT_TRUE(game().shows("LS_DaimondPanel.png")) << "the early unlock of shop " << shop;
+        game().tap("LS_DaimondPanel.png");
+        wait(3s);
+        ASSERT_EQ(getDiamond(), diamonds - kEarlyUnlockPrice.at(shop - 1)) << "shop " << shop << " bought early";
+        ++openedByDiamonds_;
+    }
 
-    bool takeDailyReward() { return false; }
+    /// Once a day the selection offers nine boxes: the player picks one and misses out on the rest.
+    bool takeDailyReward() {
+        auto* reward = firstOf<DailyReward>(game().scene());
+        if (!reward) return false;
+        const int sum = getCoin() + getDiamond() + getTools();
+        for (int tries = 0; tries < 100 && !game().shows("DR_MISSOUT.png"); ++tries) {
+            if (input().isEnabled()) game().tap(reward->box(4));
+            wait(200ms);
+        }
+        EXPECT_GT(getCoin() + getDiamond() + getTools(), sum) << "the daily reward pays its pick";
+        game().tap("DR_MISSOUT.png");
+        wait(4s);
+        EXPECT_EQ(firstOf<DailyReward>(game().scene()), nullptr) << "the daily reward closes";
+        ++dailyRewards_;
+        return true;
+    }
 
     /// As a player waits for a screen that does not answer yet.
     void waitForInput() {
@@ -299,8 +378,41 @@ private:
         }
     }
 
-    /// Opens the hub's achievements and claims every complete row.
-    void claimAchievements() {}
+    /// Opens the hub's achievements and claims every complete row, scrolling the list to reach it.
+    void claimAchievements(int shop) {
+        if (!hasUnclaimedAchievement(shop)) return;
+        dismissPopups();
+        game().tap("AchivementBtn.png");
+        wait(2.5s);
+        AchievementPopup* popup = firstOf<AchievementPopup>(game().scene());
+        ASSERT_NE(popup, nullptr) << "the achievements open on " << onScreen();
+        const Vec2 middle = popup->list().toWindow()(popup->list().center());
+        const ScrollView& list = popup->list();
+        const float half = std::abs(list.toWindow()({0, list.size().height}).y - list.toWindow()({0, 0}).y) / 2;
+        for (std::size_t position = 0; position < popup->entries().size(); ++position) {
+            const AchievementEntry& entry = popup->entries().at(position);
+            if (!entry.complete || entry.claimed) continue;
+            const Button& claim = popup->claimButton(static_cast<int>(position));
+            // Rows beyond the list's window are dragged into it, from inside it.
+            for (int drags = 0; drags < 12; ++drags) {
+                const float y = claim.toWindow()(claim.center()).y;
+                if (std::abs(y - middle.y) < half - 40) break;
+                const float step = std::clamp(middle.y - y, -half + 50, half - 50);
+                game().drag({middle.x, middle.y - step / 2}, {middle.x, middle.y + step / 2}, 500ms);
+                wait(1.5s);
+            }
+            const int coins = getCoin();
+            game().tap(claim);
+            wait(kFrame);
+            EXPECT_TRUE(popup->entries().at(position).claimed) << "shop " << shop << ": " << entry.text;
+            EXPECT_EQ(getCoin(), coins + entry.coins) << "shop " << shop << ": " << entry.text;
+            ++claimed_;
+        }
+        wait(1s);
+        game().tap("CWF_close-button.png");
+        wait(2s);
+        EXPECT_EQ(firstOf<AchievementPopup>(game().scene()), nullptr);
+    }
 
     TempFolder folder_;
     std::unique_ptr<Game> game_;
@@ -309,13 +421,44 @@ private:
     int losses_ = 0;
     int bought_ = 0;
     int powerUpsUsed_ = 0;
+    int toolsFromStore_ = 0;
+    int toolsFromClock_ = 0;
+    std::set<int> opened_;
+    int openedByStars_ = 0;
+    int openedByDiamonds_ = 0;
+    int dailyRewards_ = 0;
+    int claimed_ = 0;
+
+public:
+    std::string summary() const {
+        return fmt::format(
+            "{} levels won, {} lost, {} starts, {} items bought, {} power-ups used, {} tools from the store, {} from "
+            "the clock, {} shops opened by stars and {} by diamonds, {} daily rewards, {} achievements claimed",
+            wins_, losses_, starts_, bought_, powerUpsUsed_, toolsFromStore_, toolsFromClock_, openedByStars_,
+            openedByDiamonds_, dailyRewards_, claimed_);
+    }
 };
 
 TEST(Campaign, WinsEveryLevelOfEveryShopFromAFreshInstallByTouchesAlone) {
     Campaign campaign;
     campaign.enterShop(4);
-    campaign.playShop(4, {12, 27});
-    fmt::print("won {} levels, lost {}\n", campaign.wins(), campaign.losses());
+    // Shop 4 is open from the start; the stars open shops 1, 2 and 3 in that order, or else the diamonds do.
+    for (const int shop : {4, 1, 2, 3}) {
+        if (shop != 4) campaign.leaveForShop(shop);
+        campaign.playShop(shop, {7, 23});
+        if (testing::Test::HasFatalFailure()) break;
+    }
+    fmt::print("{}\n", campaign.summary());
+
+    for (const int shop : {1, 2, 3, 4}) {
+        const ShopConfig config{shop};
+        for (int level = 1; level <= kLevelCount; ++level)
+            EXPECT_GT(config.GetNumberOfStarsAtLevel(level), 0) << "shop " << shop << " level " << level;
+        const auto entries = prepareAchievementList(shop);
+        for (std::size_t position = 0; position < entries.size(); ++position)
+            EXPECT_TRUE(entries[position].claimed) << "shop " << shop << ": " << entries[position].text << ", "
+                                                   << entries[position].shown << " of " << entries[position].target;
+    }
 }
 
 }  // namespace
