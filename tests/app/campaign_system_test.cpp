@@ -64,12 +64,15 @@ std::unique_ptr<ShopPlayer> playerFor(Game& game, int shop) {
 /// level and claims every achievement. Now and then it closes the game and starts it again on the same save.
 class Campaign {
 public:
+    static inline const Moment kFirstStart = localMoment(2026, 3, 14, 18);
+
     Campaign() { start(); }
 
     Game& game() { return *game_; }
 
     void start() {
-        const Moment time = game_ ? now() : localMoment(2026, 3, 14, 9);
+        // An evening start, so that the road runs past midnight into a second day.
+        const Moment time = game_ ? now() : kFirstStart;
         game_.reset();
         game_ = std::make_unique<Game>(GameOptions{.seed = ++starts_, .time = time, .dataFolder = folder_.path()});
         checkBalances();
@@ -119,6 +122,15 @@ public:
         ParvolaSelectionScreen* screen = selection();
         ASSERT_NE(screen, nullptr) << "the shop selection shows";
         if (takeDailyReward()) screen = selection();
+        // The shop fronts scroll sideways: the player brings the one it wants onto the screen.
+        for (int drags = 0; drags < 6; ++drags) {
+            const Button& button = screen->shopButton(shop);
+            const float x = button.toWindow()(button.center()).x;
+            if (x > 200 && x < 824) break;
+            const float step = std::clamp(512 - x, -400.0f, 400.0f);
+            game().drag({512 - step / 2, 384}, {512 + step / 2, 384}, 500ms);
+            wait(1.5s);
+        }
         openShopIfLocked(*screen, shop);
         screen = selection();
         ASSERT_NE(screen, nullptr);
@@ -247,7 +259,7 @@ private:
         if (asked) {
             natives::getReward();
             wait(1s);
-            EXPECT_EQ(getTools(), tools + 10) << "the store's tools card";
+            EXPECT_GE(getTools(), tools + 10) << "the store's tools card, and perhaps the clock in the meantime";
             toolsFromStore_ += getTools() - tools;
         }
         game().tap("CWF_close-button.png");
@@ -431,10 +443,11 @@ private:
 
 public:
     std::string summary() const {
+        const auto played = std::chrono::duration_cast<std::chrono::minutes>(now() - kFirstStart);
         return fmt::format(
-            "{} levels won, {} lost, {} starts, {} items bought, {} power-ups used, {} tools from the store, {} from "
+            "{} min of play: {} levels won, {} lost, {} starts, {} items bought, {} power-ups used, {} tools from the store, {} from "
             "the clock, {} shops opened by stars and {} by diamonds, {} daily rewards, {} achievements claimed",
-            wins_, losses_, starts_, bought_, powerUpsUsed_, toolsFromStore_, toolsFromClock_, openedByStars_,
+            played.count(), wins_, losses_, starts_, bought_, powerUpsUsed_, toolsFromStore_, toolsFromClock_, openedByStars_,
             openedByDiamonds_, dailyRewards_, claimed_);
     }
 };
