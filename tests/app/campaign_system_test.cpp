@@ -185,7 +185,7 @@ public:
         buyUpgrades();
         auto player = playerFor(game(), shop);
         const bool won = player->playLevel();
-        won ? ++wins_ : ++losses_;
+        won ? ++tally_.wins : ++tally_.losses;
         wait(7s);
         game().tap(won ? "SP_NextBtn.png" : "CommonLevel.png");
         wait(4s);
@@ -197,8 +197,20 @@ public:
         return won;
     }
 
-    int wins() const { return wins_; }
-    int losses() const { return losses_; }
+    /// What the road took, for the note and for the checks at its end.
+    struct Tally {
+        int wins = 0;
+        int losses = 0;
+        int bought = 0;
+        int powerUpsUsed = 0;
+        int toolsFromStore = 0;
+        int toolsFromClock = 0;
+        int openedByStars = 0;
+        int openedByDiamonds = 0;
+        int dailyRewards = 0;
+        int claimed = 0;
+    };
+    const Tally& tally() const { return tally_; }
 
 private:
     ParvolaSelectionScreen* selection() { return firstOf<ParvolaSelectionScreen>(game().scene()); }
@@ -237,7 +249,7 @@ private:
             if (watchToolsCard()) continue;
             const int tools = getTools();
             wait(30s);
-            toolsFromClock_ += std::max(0, getTools() - tools);
+            tally_.toolsFromClock += std::max(0, getTools() - tools);
         }
     }
 
@@ -260,7 +272,7 @@ private:
             natives::getReward();
             wait(1s);
             EXPECT_GE(getTools(), tools + 10) << "the store's tools card, and perhaps the clock in the meantime";
-            toolsFromStore_ += getTools() - tools;
+            tally_.toolsFromStore += getTools() - tools;
         }
         game().tap("CWF_close-button.png");
         wait(2s);
@@ -282,7 +294,7 @@ private:
             const PowerUp::Slot& slot = powerUps.slot(index);
             if (slot.kind >= 0 && slot.use->scale() == 1) {
                 game().tap(*slot.use);
-                ++powerUpsUsed_;
+                ++tally_.powerUpsUsed;
                 wait(1s);
                 return;
             }
@@ -308,7 +320,7 @@ private:
                     game().tap(*button);
                     wait(kFrame);
                     EXPECT_EQ(getCoin(), coins - price);
-                    ++bought_;
+                    ++tally_.bought;
                     break;
                 }
                 wait(2.5s);
@@ -337,7 +349,7 @@ private:
     void openShopIfLocked(ParvolaSelectionScreen& screen, int shop) {
         const Button& button = screen.shopButton(shop);
         if (!button.childWithTag(kEarlyUnlockTag)) {
-            if (shop != 4 && opened_.insert(shop).second) ++openedByStars_;
+            if (shop != 4 && opened_.insert(shop).second) ++tally_.openedByStars;
             return;
         }
         opened_.insert(shop);
@@ -349,7 +361,7 @@ private:
         game().tap("LS_DaimondPanel.png");
         wait(3s);
         ASSERT_EQ(getDiamond(), diamonds - kEarlyUnlockPrice.at(shop - 1)) << "shop " << shop << " bought early";
-        ++openedByDiamonds_;
+        ++tally_.openedByDiamonds;
     }
 
     /// Once a day the selection offers nine boxes: the player picks one and misses out on the rest.
@@ -362,10 +374,13 @@ private:
             wait(200ms);
         }
         EXPECT_GT(getCoin() + getDiamond() + getTools(), sum) << "the daily reward pays its pick";
-        game().tap("DR_MISSOUT.png");
-        wait(4s);
+        // MISS OUT answers once it has popped in.
+        for (int tries = 0; tries < 40 && firstOf<DailyReward>(game().scene()); ++tries) {
+            if (input().isEnabled() && game().shows("DR_MISSOUT.png")) game().tap("DR_MISSOUT.png");
+            wait(500ms);
+        }
         EXPECT_EQ(firstOf<DailyReward>(game().scene()), nullptr) << "the daily reward closes";
-        ++dailyRewards_;
+        ++tally_.dailyRewards;
         return true;
     }
 
@@ -418,7 +433,7 @@ private:
             wait(kFrame);
             EXPECT_TRUE(popup->entries().at(position).claimed) << "shop " << shop << ": " << entry.text;
             EXPECT_EQ(getCoin(), coins + entry.coins) << "shop " << shop << ": " << entry.text;
-            ++claimed_;
+            ++tally_.claimed;
         }
         wait(1s);
         game().tap("CWF_close-button.png");
@@ -429,26 +444,19 @@ private:
     TempFolder folder_;
     std::unique_ptr<Game> game_;
     std::uint32_t starts_ = 0;
-    int wins_ = 0;
-    int losses_ = 0;
-    int bought_ = 0;
-    int powerUpsUsed_ = 0;
-    int toolsFromStore_ = 0;
-    int toolsFromClock_ = 0;
     std::set<int> opened_;
-    int openedByStars_ = 0;
-    int openedByDiamonds_ = 0;
-    int dailyRewards_ = 0;
-    int claimed_ = 0;
+    Tally tally_;
 
 public:
     std::string summary() const {
         const auto played = std::chrono::duration_cast<std::chrono::minutes>(now() - kFirstStart);
         return fmt::format(
-            "{} min of play: {} levels won, {} lost, {} starts, {} items bought, {} power-ups used, {} tools from the store, {} from "
+            "{} min of play: {} levels won, {} lost, {} starts, {} items bought, {} power-ups used, {} tools from the "
+            "store, {} from "
             "the clock, {} shops opened by stars and {} by diamonds, {} daily rewards, {} achievements claimed",
-            played.count(), wins_, losses_, starts_, bought_, powerUpsUsed_, toolsFromStore_, toolsFromClock_, openedByStars_,
-            openedByDiamonds_, dailyRewards_, claimed_);
+            played.count(), tally_.wins, tally_.losses, starts_, tally_.bought, tally_.powerUpsUsed,
+            tally_.toolsFromStore, tally_.toolsFromClock, tally_.openedByStars, tally_.openedByDiamonds,
+            tally_.dailyRewards, tally_.claimed);
     }
 };
 
@@ -462,6 +470,13 @@ TEST(Campaign, WinsEveryLevelOfEveryShopFromAFreshInstallByTouchesAlone) {
         if (testing::Test::HasFatalFailure()) break;
     }
     fmt::print("{}\n", campaign.summary());
+    const Campaign::Tally& tally = campaign.tally();
+    EXPECT_EQ(tally.wins, 4 * kLevelCount);
+    EXPECT_EQ(tally.openedByStars + tally.openedByDiamonds, 3);
+    EXPECT_GT(tally.bought, 0) << "the overlay sold items";
+    EXPECT_GT(tally.toolsFromStore, 0);
+    EXPECT_GT(tally.toolsFromClock, 0);
+    EXPECT_GT(tally.dailyRewards, 0) << "the road ran into a second day";
 
     for (const int shop : {1, 2, 3, 4}) {
         const ShopConfig config{shop};
