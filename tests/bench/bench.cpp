@@ -145,15 +145,20 @@ void benchEngine() {
 
 }  // namespace parvola
 
-int main() try {
+/// With a part's name, only that part.
+int main(int argc, char** argv) try {
     parvola::tuneAllocatorForDrawing();
     fmt::print("Frames are 1280 x 720, drawn off screen.\n");
-    // First, while nothing else has been loaded into the process.
-    parvola::benchMemory();
-    parvola::benchEngine();
-    parvola::benchPlay();
-    parvola::benchOpenings();
-    parvola::benchStart();
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    // Memory first, while nothing else has been loaded into the process.
+    for (const auto& [name, part] : {std::pair<std::string_view, void (*)()>{"memory", parvola::benchMemory},
+                                     {"engine", parvola::benchEngine},
+                                     {"play", parvola::benchPlay},
+                                     {"openings", parvola::benchOpenings},
+                                     {"start", parvola::benchStart}}) {
+        if (only.empty() || only == name) part();
+        std::fflush(stdout);
+    }
 } catch (const std::exception& error) {
     std::fputs(error.what(), stderr);
     return 1;

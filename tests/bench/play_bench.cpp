@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "bench.h"
+#include "kit/routes.h"
 #include "levelflow/result_popup.h"
 #include "state/globals.h"
 #include "state/shop_tables.h"
@@ -146,7 +147,8 @@ void benchPlay() {
     for (int shop = 1; shop <= kShops; ++shop) benchBusiestLevelUndrawn(shop);
 }
 
-/// The shops' last ten levels in turn, each played out by its player with a frame drawn every three seconds.
+/// The shops' last ten levels in turn, each played out by its player with a frame drawn every three seconds, and
+/// left for the hub as a result popup leaves.
 void benchMemory() {
     fmt::print("\nMemory\n");
     double empty = 0;
@@ -173,6 +175,11 @@ void benchMemory() {
             game.draw();
         }
         game.advance(3s);
+        game.draw();
+        // Retry and Next both lead to the hub, as the level's end does.
+        globals.WHICHPARVOLA = shop;
+        goTo(Route::Hub);
+        game.advance(2.1s);
         game.draw();
         resident.push_back(residentMiB());
         heap.push_back(heapMiB());
