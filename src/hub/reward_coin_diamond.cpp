@@ -98,7 +98,8 @@ void RewardCoinDiamond::removeChild(int tag) {
 
 void RewardCoinDiamond::addWallet() {
     auto& topPanel = add<Sprite>({.at = {491, 746}, .opacity = 0}, "RewardCoinDiamond_UpPanel.png");
-    wallet_.emplace(*this, background_, WalletBarPlace{.firstX = 280, .storeZ = 0});
+    wallet_.emplace(*this, background_,
+                    WalletBarPlace{.firstX = 280, .storeZ = 0, .amountSize = 26, .amountAnchor = kLabelAnchor});
     addClock(topPanel);
 }
 

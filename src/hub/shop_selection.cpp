@@ -11,6 +11,7 @@
 #include "hub/shop_unlock.h"
 #include "hub/shop_unlock_panel.h"
 #include "kit/effects.h"
+#include "kit/factories.h"
 #include "kit/popups.h"
 #include "kit/routes.h"
 #include "kit/sounds.h"
@@ -58,7 +59,7 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
           ScrollOptions{.view = {kWindowSize.width + 2.0f * static_cast<float>(globals.I5_Width), 500},
                         .horizontal = true})),
       walletLayer_(add<Layer>({.z = kWalletZ})),
-      wallet_(walletLayer_, background_) {
+      wallet_(walletLayer_, background_, {.amountAnchor = kLabelAnchor}) {
     announceScreen("Salvinor : ParvolaSelectionScreen");
     addMoreAppButton(*this, kMoreAppsZ, {kWindowSize.width - 45, kWindowSize.height - 70});
     ValueSET();

@@ -7,7 +7,7 @@ Sprite& createSprite(Node& parent, const std::string& picture, Vec2 position, in
 }
 
 Label& createLabel(Node& parent, std::string text, std::string font, Vec2 position, float size, int tag) {
-    return parent.add<Label>({.at = position, .z = 1, .tag = tag, .anchor = {0.5f, 0.7f}}, std::move(text),
+    return parent.add<Label>({.at = position, .z = 1, .tag = tag, .anchor = kLabelAnchor}, std::move(text),
                              TextStyle{.font = std::move(font), .size = size, .align = kAlignTopLeft});
 }
 

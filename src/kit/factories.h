@@ -7,6 +7,9 @@ namespace parvola {
 
 Sprite& createSprite(Node& parent, const std::string& picture, Vec2 position, int z = 0);
 
+/// Where a label of `createLabel` hangs from its position.
+constexpr Vec2 kLabelAnchor{0.5f, 0.7f};
+
 /// A white label that hangs a little low on its position, above its parent's ordinary children.
 /// Colour, outline and box are set afterwards, through `Label::restyle`.
 Label& createLabel(Node& parent, std::string text, std::string font, Vec2 position, float size, int tag);

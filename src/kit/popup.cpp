@@ -42,10 +42,12 @@ void Popup::pressCloseButton() {
     audio().stopAllEffects();
     stopActions();
     unscheduleAll();
-    UIBtnTapSound();
+    closeTapSound();
     TapEffect(*closeButton_);
     close();
 }
+
+void Popup::closeTapSound() { UIBtnTapSound(); }
 
 void Popup::close() { leave(PopupCloseSFX); }
 

@@ -32,6 +32,8 @@ protected:
     virtual void onTap(Vec2 /*at*/) {}
     /// What the close button does after its tap feedback. By default: `leave` with the closing sound.
     virtual void close();
+    /// The close button's own tap sound; most popups play the interface tap.
+    virtual void closeTapSound();
     /// Stops taking input, fades the dimmer and hides the content; then runs `ending` and removes the popup.
     void leave(Action ending);
 

@@ -19,8 +19,6 @@ public:
     void fill(float percentage, std::function<void()> filled);
     /// Every frame: pops each star whose mark the fill has passed, once.
     void popPassedStars();
-    /// Star 1 to 3.
-    const Sprite& star(int number) const { return *stars_.at(number - 1); }
 
 private:
     Sprite& frame_;

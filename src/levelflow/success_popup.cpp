@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <utility>
 
 #include "bridge/demo_class.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr float kDrop = 15;
 constexpr Vec2 kShop4Shift{50, 0};
 constexpr Vec2 kOutOfReach{100000, 100000};
+/// Where the coin puffs and bursts start, on the popup itself: they do not follow the board as it opens.
+constexpr Vec2 kCoinsPuffAt{477, 447 - kDrop};
+constexpr Vec2 kLevelCoinsPuffAt{385 + 100, 354 - kDrop};
+constexpr Vec2 kDoubleRewardBurstAt{386, 353};
+constexpr std::array kStarBurstsAt{Vec2{528, 515 + kDrop}, Vec2{638, 516 + kDrop}, Vec2{738, 516 + kDrop}};
 constexpr auto kVideoPoll = "videoCallBack";
 
 /// Where the count-ups and the prizes come, in seconds after the popup.
@@ -92,10 +98,8 @@ void SuccessPopup::Create_PlayArea() {
     countServed(figures.served);
     const int coins = getCurLevel_GetCoin();
     const int tips = getCurLevel_GetTips();
-    const Node& coinIcon = *figures.coins.parent();
-    countUp(figures.coins, coins - tips, kCoinsAt, 1s, number, [this, &coinIcon] {
-        AddParticle(*this, "SuccessCoinParticle.plist", coinIcon.positionIn(*this),
-                    {.removesWhenFinished = true, .z = 100});
+    countUp(figures.coins, coins - tips, kCoinsAt, 1s, number, [this] {
+        AddParticle(*this, "SuccessCoinParticle.plist", kCoinsPuffAt, {.removesWhenFinished = true, .z = 100});
     });
     countUp(figures.tips, tips, kCoinsAt, 1s, number, [] { audio().playEffect("coin count.mp3"); });
 
@@ -124,14 +128,13 @@ void SuccessPopup::addTitle() {
 }
 
 void SuccessPopup::addLevelCoins() {
-    scoreBorder_ = &content().add<Sprite>({.at = {436, 352 - kDrop}}, "SP_CoinScoreBord.png");
+    auto& scoreBorder = content().add<Sprite>({.at = {436, 352 - kDrop}}, "SP_CoinScoreBord.png");
     levelCoins_ =
-        &scoreBorder_->add<Label>({.at = {65, 38}, .anchor = {0, 0.5f}}, "0",
-                                  TextStyle{.font = "comicbd_0.ttf", .size = 45, .box = {66, 45}, .align = kAlignLeft});
+        &scoreBorder.add<Label>({.at = {65, 38}, .anchor = {0, 0.5f}}, "0",
+                                TextStyle{.font = "comicbd_0.ttf", .size = 45, .box = {66, 45}, .align = kAlignLeft});
     countUp(*levelCoins_, getCurLevel_GetCoin(), kLevelCoinsAt, 1s, number, [this] {
         audio().playEffect("coin count.mp3");
-        AddParticle(*this, "SuccessCoinParticle.plist", scoreBorder_->positionIn(*this),
-                    {.removesWhenFinished = true, .z = 100});
+        AddParticle(*this, "SuccessCoinParticle.plist", kLevelCoinsPuffAt, {.removesWhenFinished = true, .z = 100});
     });
 }
 
@@ -193,7 +196,7 @@ void SuccessPopup::payStars() {
     for (int star = 1; star <= ResultStarBar::kStars; ++star) {
         if (earlierBestStars_ >= star || getCurLevel_GetStar() < star) continue;
         Sound_StarFill();
-        AddCoinToPanel(coins.at(star - 1), starBar_->star(star).positionIn(*this));
+        AddCoinToPanel(coins.at(star - 1), kStarBurstsAt.at(star - 1));
     }
 }
 
@@ -255,7 +258,7 @@ void SuccessPopup::pollDoubleReward() {
     setCurLevel_VideoStatus(globals.whichLevel, true);
     const int coins = getCurLevel_GetCoin();
     INCCoin(coins);
-    burstCoins(*this, scoreBorder_->positionIn(*this), wallet().coinTarget());
+    burstCoins(*this, kDoubleRewardBurstAt, wallet().coinTarget());
     levelCoins_->setText(number(2 * coins));
     doubleReward_->setPosition(kOutOfReach);
 }

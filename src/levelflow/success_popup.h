@@ -47,7 +47,6 @@ private:
 
     const int earlierBestStars_;
     std::optional<ResultStarBar> starBar_;
-    Sprite* scoreBorder_ = nullptr;
     Label* levelCoins_ = nullptr;
     Sprite* doubleReward_ = nullptr;
     Sprite* retry_ = nullptr;

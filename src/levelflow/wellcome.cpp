@@ -70,6 +70,7 @@ void WellCome::Create_PlayArea() {
     addTranslatedLabel(goalBox, {.at = {166, 382}}, "Goal", boardText(60, {210, 70}, kDarkRed, kWhiteEdge));
     const LevelGoal goal = levelGoal(globals.WHICHPARVOLA, globals.whichLevel);
     goalBox.add<Sprite>({.at = {170, 264}, .scale = 1.5f}, goal.icon);
+    // 40 narrower than first laid out, so that the longer languages keep to the plate.
     goal_ = &goalBox.add<Label>({.at = {170, 136}}, goal.text, inPlayersLanguage(boardText(50, {210, 150})));
 }
 
@@ -103,7 +104,9 @@ void WellCome::play() {
     // Pay at the press: what flies to the counter afterwards only shows it.
     DECTools(kPlayCost);
     audio().playEffect("start button tap.mp3");
-    play_->run(scaleTo(200ms, 1.3f, backOut), scaleTo(200ms, 1.2f, backOut), wait(1s));
+    // Up to 1.3 and back to 1.2, then a hold: 1.4 s eased out as a whole, which brings both steps into its first
+    // tenth of a second.
+    play_->run(scaleTo(44ms, 1.3f), scaleTo(49ms, 1.2f), wait(1307ms));
     disableInput();
     flyTools();
     after(2s, [] {

@@ -186,6 +186,8 @@ void AchievementPopup::AddDimondToPanel(int /*amount*/, Vec2 from) {
               {.picture = "ShopTopPanel_Diamond.png", .tail = "DiamondMoveParticle.plist", .whooshes = true});
 }
 
+void AchievementPopup::closeTapSound() { ButtonSound(); }
+
 void AchievementPopup::close() {
     dimmer().run(fadeOut(450ms));
     if (onClosed_) onClosed_();

@@ -50,6 +50,7 @@ private:
 
     void Start_Vocal() override;
     void close() override;
+    void closeTapSound() override;
 
     std::function<void()> onClosed_;
     Sprite& panel_;

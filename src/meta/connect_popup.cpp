@@ -103,6 +103,8 @@ void ConnectWithFaceBook::Start_Vocal() {
     content().run(scaleTo(500ms, 1, backOut));
 }
 
+void ConnectWithFaceBook::closeTapSound() { ButtonSound(); }
+
 void ConnectWithFaceBook::close() {
     disableInput();
     dimmer().run(fadeOut(450ms));

@@ -28,6 +28,7 @@ private:
     void Start_Vocal() override;
     void onTap(Vec2 at) override;
     void close() override;
+    void closeTapSound() override;
     void ResetBtn();
     bool tapTab(Vec2 at);
     /// A button that only answers: the input gate shuts for half a second.

@@ -34,6 +34,8 @@ void OutOfGems::Start_Vocal() {
     for (Sprite* button : {noThanks_, yes_}) button->run(jumpBy(1.5s, {}, {.height = 10}, backInOut));
 }
 
+void OutOfGems::closeTapSound() { ButtonSound(); }
+
 void OutOfGems::close() {
     leave([] {});
 }

@@ -14,6 +14,7 @@ private:
     void Start_Vocal() override;
     void onTap(Vec2 at) override;
     void close() override;
+    void closeTapSound() override;
 
     Sprite* noThanks_ = nullptr;
     Sprite* yes_ = nullptr;

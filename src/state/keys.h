@@ -58,9 +58,6 @@ inline Key videoUsed(int shop, int level) { return fmt::format("_CurrentLevelVid
 /// `videoUsed`, whose family it would otherwise share, and with a separator, so that no two levels meet in one key.
 inline Key doubleRewardVideo(int shop, int level) { return fmt::format("DoubleRewardVideo{}_{}", shop, level); }
 
-// The flag that the host raises once the video that unlocks an item for free has been watched.
-constexpr auto kUnlockVideoReward = "Item1";
-
 // The boosts that a level's top panel spends.
 constexpr auto kMusicBoosts = "UpgradeMusic";
 constexpr auto kTimeBoosts = "UpgradeTime";

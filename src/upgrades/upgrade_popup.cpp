@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "bridge/demo_class.h"
 #include "engine/scene/input.h"
 #include "engine/services/random.h"
@@ -30,6 +32,16 @@ TextStyle textStyle(Size box, Color color = kWhite, Outline outline = {}) {
 }
 
 Action slideAway() { return moveBy(1s, {0, kSlide}, backInOut); }
+
+/// Whether the shop holds a lock for the item: BUY sells only what it can show unlocked at once.
+bool shopHasLockOf(int item) {
+    return std::ranges::any_of(globals.UnlockItems, [item](const auto& group) {
+        return std::ranges::any_of(group, [item](const Handle<Sprite>& handle) {
+            const auto lock = handle.lock();
+            return lock && lock->tag() == item;
+        });
+    });
+}
 
 }  // namespace
 
@@ -97,6 +109,7 @@ bool UpgradePopup::tapClose(Vec2 at) {
 
 bool UpgradePopup::tapBuy(Vec2 at) {
     if (!buy_ || !buy_->contains(at)) return false;
+    if (!shopHasLockOf(item_)) return true;
     TapSound();
     if (price_ > getCoin()) {
         openNotEnough(content_, 100, Wallet::Coins);
@@ -126,14 +139,14 @@ bool UpgradePopup::tapWatchAd(Vec2 at) {
     if (!watchAd_ || !watchAd_->contains(at) || watchAd_->isBusy()) return false;
     TapSound();
     ItemEffect1(*watchAd_);
-    demoClass::showVideoAd(keys::kUnlockVideoReward);
+    demoClass::showVideoAd(keys::kItemVideo);
     everyFrame(kVideoPoll, [this](Seconds) { pollVideo(); });
     return true;
 }
 
 void UpgradePopup::pollVideo() {
-    if (!demoClass::checkInApp(keys::kUnlockVideoReward)) return;
-    store().setBool(keys::kUnlockVideoReward, false);
+    if (!demoClass::checkInApp(keys::kItemVideo)) return;
+    store().setBool(keys::kItemVideo, false);
     unlock();
     run(wait(1s), slideAway(), removeSelf());
 }

@@ -51,7 +51,8 @@ void MainShop::TimerStart() {
         clock_->show();
     } else {
         const long elapsed = secondsSinceStart();
-        logDebug("{} seconds since the store's cool-down began, {} left when the store last closed", elapsed,
+        logDebug("{} seconds since old time in the current timezone.\n", elapsed);
+        logDebug("{} TotalSecRemainng",
                  store().getInt(keys::kStoreMinutesShown) * 60 + store().getInt(keys::kStoreSecondsShown));
         // A start after now means that the clock was set back, or that the year has turned.
         if (elapsed > kCoolDownSeconds || elapsed < 0) {

@@ -44,8 +44,8 @@ WalletBar::Cell WalletBar::makeCell(Node& screen, int index, const WalletBarPlac
                                      "RewardCoinPanel.png");
     panel.add<Sprite>({.at = kIconAt.at(index)}, fmt::format("RewardCoinDiamond_{}.png", index + 1));
     auto& plus = panel.add<Sprite>({.at = kPlusAt}, "RewardCoinDiamond_PlusBtn.png");
-    auto& amount = panel.add<Label>({.at = panel.center() + Vec2{0, 3}, .z = 1}, "10",
-                                    TextStyle{.font = "upcjb.ttf", .size = 50, .box = {69, 26}});
+    auto& amount = panel.add<Label>({.at = panel.center() + Vec2{0, 3}, .z = 1, .anchor = place.amountAnchor}, "10",
+                                    TextStyle{.font = "upcjb.ttf", .size = place.amountSize, .box = {69, 26}});
     return {panel, plus, amount};
 }
 

@@ -14,6 +14,9 @@ struct WalletBarPlace {
     float firstX = 330;  ///< of the coins' cell; the others follow 200 apart
     float y = 745;
     int storeZ = 100;
+    /// The amounts' type size before they shrink into their box, and where the box hangs from its point.
+    float amountSize = 50;
+    Vec2 amountAnchor{0.5f, 0.5f};
 };
 
 /// The coins, diamonds and tools across the top of a screen, refreshed every frame, so that every credit shows at

@@ -1,4 +1,5 @@
 #include "engine/services/audio.h"
+#include "meta/achievement_popup.h"
 #include "meta/connect_popup.h"
 #include "meta/out_of_gems.h"
 #include "state/globals.h"
@@ -67,6 +68,21 @@ TEST_F(SidePopup, OutOfGemsAnswersYesAndClosesOnNo) {
     EXPECT_TRUE(handle.expired());
     EXPECT_TRUE(game.speaker.unstopped.contains(playing)) << "no, thanks leaves the sounds playing";
     game.key(kBackKey);
+}
+
+TEST_F(SidePopup, CloseButtonsTapWithTheirOwnSound) {
+    const auto closes = [this]<class T>(std::type_identity<T>, const char* sound) {
+        const Handle<T> popup = handleOf(shop.add<T>(7));
+        game.advance(2s);
+        game.speaker.effects.clear();
+        game.tap("CWF_close-button.png");
+        EXPECT_EQ(game.speaker.effects.front(), sound) << typeid(T).name();
+        game.advance(2s);
+        EXPECT_TRUE(popup.expired()) << typeid(T).name();
+    };
+    closes(std::type_identity<ConnectWithFaceBook>{}, "object common tap .mp3");
+    closes(std::type_identity<OutOfGems>{}, "object common tap .mp3");
+    closes(std::type_identity<AchievementPopup>{}, "object common tap .mp3");
 }
 
 }  // namespace

@@ -297,6 +297,10 @@ TEST(Shop2, ACandyThatNobodyWantsStaysAndOneThatIsWantedComesAgain) {
     EXPECT_EQ(candy.tag(), 4);
 }
 
+TEST(Shop2, AFreshInstallTeachesOnItsTenWalkthroughLevelsOnly) {
+    EXPECT_EQ(walkthroughLevels(2), (std::vector{1, 7, 8, 9, 11, 13, 23, 24, 27, 34}));
+}
+
 TEST(Shop2, Level23ShowsNoHintsWithoutItsWalkthrough) {
     Game game{{.shop = 2, .level = 23}};
     Parvola_2& shop = shop2Of(game);

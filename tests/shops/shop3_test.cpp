@@ -143,6 +143,10 @@ TEST(Shop3, TheFirstLevelShowsWhatAFirstRunOwnsAndTeachesTheBowl) {
     EXPECT_TRUE(game.showsText("Tap On The Spoon"));
 }
 
+TEST(Shop3, AFreshInstallTeachesOnItsNineWalkthroughLevelsOnly) {
+    EXPECT_EQ(walkthroughLevels(3), (std::vector{1, 2, 4, 7, 9, 11, 13, 17, 26}));
+}
+
 TEST(Shop3, AWalkthroughWithNothingToTeachEndsAsItStarts) {
     Game game{{.shop = 3, .level = 13}};
     Parvola_3& shop = openLevel(game, 13);
@@ -206,6 +210,31 @@ TEST(Shop3, AScoopGoesToTheHighestBowlAndTheJarSendsItsFirstSpoon) {
     EXPECT_FALSE(shop.bowlPlace(5).bowl->isVisible());
     EXPECT_EQ(shop.bowlPlace(5).syrup->tag(), kNoTag);
     EXPECT_EQ(shop.topPanel().coins(), 2);
+}
+
+TEST(Shop3, CupsGoToTheHighestFreeMakerAndAConeTakesItsCreamInFlight) {
+    Game game{{.shop = 3, .level = 14}};
+    Parvola_3& shop = openLevel(game, 14, {39, 40, 1, 30, 21, 22, 23});
+    ASSERT_FALSE(shop.coldDrinkMaker(0).maker->isVisible());
+    game.tap(shop.cupThumb());
+    game.advance(300ms);
+    game.tap(shop.cupThumb());
+    game.advance(300ms);
+    EXPECT_EQ(shop.coldDrinkMaker(2).glass->tag(), 0);
+    EXPECT_EQ(shop.coldDrinkMaker(1).glass->tag(), 0);
+    game.tap(shop.cupThumb());
+    EXPECT_NE(refusal(shop), nullptr) << "no free maker: the thumb refuses";
+    EXPECT_GT(shop.coldDrinkMaker(2).fill->percentage(), 0) << "the fill starts at the tap";
+
+    game.tap(shop.coneThumb());
+    game.advance(kFrame);
+    ASSERT_TRUE(shop.softy().cone->isVisible()) << "the cone stands in the machine while it flies there";
+    game.tap(shop.softyCream(2));
+    game.advance(kFrame);
+    EXPECT_GT(shop.softy().cream->percentage(), 0);
+    game.advance(8.75s);
+    EXPECT_EQ(shop.softy().cream->tag(), 23) << "the cream is named before the cone is ready";
+    EXPECT_EQ(shop.coldDrinkMaker(2).fill->percentage(), 100);
 }
 
 TEST(Shop3, StationsWithNoRoomRefuse) {

@@ -4,12 +4,24 @@
 
 #include "levelflow/result_popup.h"
 #include "levelflow/success_popup.h"
+#include "state/globals.h"
 
 namespace parvola {
 
 void openTheShop(Game& game) {
     if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
     game.advance(5s);
+}
+
+std::vector<int> walkthroughLevels(int shop) {
+    std::vector<int> levels;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Game game{{.shop = shop, .level = level}};
+        if (game.shows("StartBtn.png")) game.tap("StartBtn.png");
+        game.advance(kFrame);
+        if (globals.isWalkThrough) levels.push_back(level);
+    }
+    return levels;
 }
 
 bool ShopPlayer::playLevel(Seconds limit) {

@@ -21,6 +21,9 @@ Shop& shopOf(Game& game) {
 /// Past the upgrade overlay, if there is one, and the shop sign, into the running level.
 void openTheShop(Game& game);
 
+/// The levels of a shop that open with a walkthrough when each is played for the first time on a fresh install.
+std::vector<int> walkthroughLevels(int shop);
+
 /// What every shop's player shares: it plays by touches alone, reading what the customers at the counter want.
 /// A tap that the shop refuses (a walkthrough step, a station that is busy) is simply tried again by `act`.
 class ShopPlayer {

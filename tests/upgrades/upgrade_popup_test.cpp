@@ -1,11 +1,14 @@
 #include "upgrades/upgrade_popup.h"
 
+#include <algorithm>
+
 #include "bridge/host_state.h"
 #include "bridge/natives.h"
 #include "engine/scene/input.h"
 #include "engine/services/store.h"
 #include "kit/popups.h"
 #include "state/balances.h"
+#include "state/globals.h"
 #include "state/keys.h"
 #include "support/shop_player.h"
 #include "upgrades/overlay_access.h"
@@ -38,7 +41,7 @@ struct FlavourForSale : testing::Test {
         EXPECT_EQ(icon.opacity(), 253) << "for sale";
         game.tap(icon);
         game.advance(1.1s);
-        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        auto* popup = popupOf<UpgradePopup>(shop);
         if (!popup) throw std::logic_error("the icon opened no popup");
         return *popup;
     }
@@ -86,27 +89,43 @@ TEST_F(FlavourForSale, TooFewCoinsOpenTheNotEnoughPopupAndSellNothing) {
     EXPECT_TRUE(shop.tub(1).lock->isVisible());
 }
 
+TEST_F(FlavourForSale, BuySellsNothingThatTheShopHoldsNoLockFor) {
+    UpgradePopup& popup = open();
+    INCCoin(popup.price() - getCoin());
+    std::erase_if(globals.UnlockItems, [](const auto& group) {
+        return std::ranges::any_of(group, [](const Handle<Sprite>& handle) {
+            const auto lock = handle.lock();
+            return lock && lock->tag() == kSecondFlavour;
+        });
+    });
+    tapLabel(popup, "BUY");
+    EXPECT_EQ(getCoin(), popup.price());
+    EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
+    EXPECT_THAT(notEnough, IsEmpty());
+    EXPECT_TRUE(input().isEnabled());
+}
+
 TEST_F(FlavourForSale, AWatchedVideoUnlocksForFreeAndOnlyOnce) {
     UpgradePopup& popup = open();
     const Handle<UpgradePopup> handle = handleOf(popup);
     const int coins = getCoin();
     tapLabel(popup, "Watch Ad to unlock for free");
     EXPECT_EQ(game.host.requests.back(), HostRequest::ShowVideoAd);
-    EXPECT_EQ(store().getString(keys::kPendingReward), keys::kUnlockVideoReward);
+    EXPECT_EQ(store().getString(keys::kPendingReward), keys::kItemVideo);
     game.advance(1s);
     EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0) << "no video, no item";
 
     natives::getReward();
     game.advance(kFrame);
     expectUnlockedOnce();
-    EXPECT_FALSE(store().getBool(keys::kUnlockVideoReward)) << "the reward is taken";
+    EXPECT_FALSE(store().getBool(keys::kItemVideo)) << "the reward is taken";
 
     // Neither BUY nor a second reward while it leaves takes anything more.
     tapLabel(popup, "BUY");
     natives::getReward();
     game.advance(kFrame);
     EXPECT_EQ(getCoin(), coins);
-    EXPECT_TRUE(store().getBool(keys::kUnlockVideoReward)) << "left for the next screen that polls it";
+    EXPECT_TRUE(store().getBool(keys::kItemVideo)) << "left for the next screen that polls it";
     game.advance(2.1s);
     EXPECT_TRUE(handle.expired());
 }
@@ -134,7 +153,7 @@ TEST(UpgradePopupOfALockedItem, ShowsOnlyItsTextAndPicture) {
         Parvola_4& shop = shopOf(game);
         game.tap(iconOf(shop, item));
         game.advance(1.1s);
-        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        auto* popup = popupOf<UpgradePopup>(shop);
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isForSale());
         EXPECT_FALSE(game.shows("upgrade_btn_buy.png"));
@@ -152,7 +171,7 @@ TEST(UpgradePopupOfAnItemWithTwoRows, CountsBothWhenItIsBought) {
     const int toppings = countOf(6);
     game.tap(iconOf(shop, kOrange));
     game.advance(1.1s);
-    UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+    auto* popup = popupOf<UpgradePopup>(shop);
     ASSERT_NE(popup, nullptr);
     INCCoin(popup->price());
     game.tap(*labelWith(*popup, "BUY"));
