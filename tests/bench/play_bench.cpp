@@ -193,6 +193,11 @@ void benchMemory() {
                kLevelsInARow);
     fmt::print("{:<50} {:6.1f} MiB after one level of each shop, {:6.1f} MiB after {}: {:+.1f} MiB\n",
                "the heap in use", heap.at(kFirstRound), heap.back(), kLevelsInARow, heap.back() - heap.at(kFirstRound));
+    std::string rounds;
+    for (std::size_t round = kFirstRound; round < heap.size(); round += kShops) {
+        rounds += fmt::format(" {:.0f}", heap[round]);
+    }
+    fmt::print("{:<50}{} MiB\n", "the heap in use after each round of four levels", rounds);
 }
 
 }  // namespace parvola
