@@ -63,7 +63,7 @@ void WellCome::Create_PlayArea() {
     play_ = &layer.add<Sprite>({.at = {137, 201}, .scale = 1.2f}, "PU_PlayButton.png");
     play_->run(forever(scaleTo(200ms, 1.2f), scaleTo(200ms, 1)));
     play_->add<Label>({.at = {26, 31}}, fmt::format("{}", kPlayCost), boardText(55, {35, 32}, kWhite));
-    addTranslatedLabel(*play_, {.at = {126, 32}}, "PLAY", boardText(55, {91, 38}, kWhite));
+    addTranslatedLabel(*play_, {.at = {116, 32}}, "PLAY", boardText(55, {80, 36}, kWhite));
 
     auto& goalBox = layer.add<Sprite>({.at = {683, 372}}, "WC_popup-2.png");
     goalBox.add<Sprite>({.at = {134, 221}, .visible = false}, "Welcome_RightSideBoxLine.png");
