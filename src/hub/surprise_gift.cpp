@@ -45,7 +45,7 @@ SurpriseGift::SurpriseGift()
     for (int& prize : prizes_) prize = diamonds_ ? 1 + rng().below(5) : 8 + rng().below(8);
     for (int i = 0; i < kBoxes; ++i) addBox(i);
 
-    addTranslatedLabel(content(), {.at = {512, 638}}, "Surprise Gift!", white(55, {600, 89}));
+    addTranslatedLabel(content(), {.at = {512, 590}}, "Surprise Gift!", white(55, {600, 89}));
     chooseLabel_ = &addTranslatedLabel(content(), {.at = {512, 210}}, "Choose a box", white(65, {400, 55}));
     collect_ = &content().add<Sprite>({.at = {kWindowSize.width / 2, 210}, .z = 80, .scale = 0}, "PU_USEBIG.png");
     const Size button = collect_->size();

@@ -67,9 +67,11 @@ LevelScreen::LevelScreen(HubScreens& hub)
 float LevelScreen::pageWidth() const { return 1024 + static_cast<float>(globals.I5_Width); }
 
 void LevelScreen::addLevelButton(int index) {
-    const Vec2 at{
-        172 + 170.0f * static_cast<float>(index % 5) + static_cast<float>(index / kLevelsPerPage) * pageWidth(),
-        460 - 260.0f * static_cast<float>((index % kLevelsPerPage) / 5)};
+    const int page = index / kLevelsPerPage;
+    const int row = (index % kLevelsPerPage) / 5;
+    const int column = index % 5;
+    const Vec2 at{172 + 170.0f * static_cast<float>(column) + static_cast<float>(page) * pageWidth(),
+                  460 - 260.0f * static_cast<float>(row)};
     auto& button = pages_.add<Button>(
         {.at = at}, ButtonPictures{.normal = "LS_Thumb_Light_Bg.png"},
         [this](Button& pressed) { LevelThumbPressed(pressed); }, index);

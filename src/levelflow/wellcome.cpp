@@ -63,14 +63,15 @@ void WellCome::Create_PlayArea() {
     play_ = &layer.add<Sprite>({.at = {137, 201}, .scale = 1.2f}, "PU_PlayButton.png");
     play_->run(forever(scaleTo(200ms, 1.2f), scaleTo(200ms, 1)));
     play_->add<Label>({.at = {26, 31}}, fmt::format("{}", kPlayCost), boardText(55, {35, 32}, kWhite));
-    addTranslatedLabel(*play_, {.at = {126, 32}}, "PLAY", boardText(55, {91, 38}, kWhite));
+    addTranslatedLabel(*play_, {.at = {116, 32}}, "PLAY", boardText(55, {80, 36}, kWhite));
 
     auto& goalBox = layer.add<Sprite>({.at = {683, 372}}, "WC_popup-2.png");
     goalBox.add<Sprite>({.at = {134, 221}, .visible = false}, "Welcome_RightSideBoxLine.png");
     addTranslatedLabel(goalBox, {.at = {166, 382}}, "Goal", boardText(60, {210, 70}, kDarkRed, kWhiteEdge));
     const LevelGoal goal = levelGoal(globals.WHICHPARVOLA, globals.whichLevel);
     goalBox.add<Sprite>({.at = {170, 264}, .scale = 1.5f}, goal.icon);
-    goal_ = &goalBox.add<Label>({.at = {170, 136}}, goal.text, inPlayersLanguage(boardText(50, {250, 150})));
+    // 40 narrower than first laid out, so that the longer languages keep to the plate.
+    goal_ = &goalBox.add<Label>({.at = {170, 136}}, goal.text, inPlayersLanguage(boardText(50, {210, 150})));
 }
 
 void WellCome::addStar(Node& board, Vec2 at) {
@@ -103,7 +104,9 @@ void WellCome::play() {
     // Pay at the press: what flies to the counter afterwards only shows it.
     DECTools(kPlayCost);
     audio().playEffect("start button tap.mp3");
-    play_->run(scaleTo(200ms, 1.3f, backOut), scaleTo(200ms, 1.2f, backOut), wait(1s));
+    // Up to 1.3 and back to 1.2, then a hold: 1.4 s eased out as a whole, which brings both steps into its first
+    // tenth of a second.
+    play_->run(scaleTo(44ms, 1.3f), scaleTo(49ms, 1.2f), wait(1307ms));
     disableInput();
     flyTools();
     after(2s, [] {

@@ -23,8 +23,6 @@ namespace parvola {
 namespace {
 
 constexpr Vec2 kAway{100000, 100000};
-constexpr int kResultTag = 2525;
-constexpr int kPauseTag = 2626;
 constexpr int kSpoilTag = 1111;
 constexpr auto kGoalPoll = "goal poll";
 constexpr auto kSpoiled = Color{100, 100, 100};
@@ -172,7 +170,7 @@ bool ShopScene::isGoalMet() const {
 
 void ShopScene::levelDone() {
     // Only the first of the three ways to end a level counts.
-    if (childWithTag(kResultTag)) return;
+    if (childWithTag(kResultPopupTag)) return;
     panel_->stopTimer();
     stopLoops();
     if (look_.freezesBeforeResult) pauseTree();
@@ -185,14 +183,14 @@ void ShopScene::levelDone() {
 
 void ShopScene::showResult() {
     if (isGoalMet()) {
-        auto& popup = add<SuccessPopup>({.z = 10000, .tag = kResultTag});
+        auto& popup = add<SuccessPopup>({.z = kResultPopupZ, .tag = kResultPopupTag});
         if (look_.freezesUnderSuccess) popup.PauseMethod();
         popup.Create_PlayArea();
         setCurLevel_GetCoin(panel_->coins());
         popup.DisplayStar(panel_->coinPercentage());
         LevelUp(getCurLevel_GetStar());
     } else {
-        add<FailPopup>({.z = 10000, .tag = kResultTag});
+        add<FailPopup>({.z = kResultPopupZ, .tag = kResultPopupTag});
         setCurLevel_GetCoin(panel_->coins());
     }
 }
@@ -212,7 +210,7 @@ bool ShopScene::tapPause(Vec2 at) {
     button.stopActions();
     button.run(scaleTo(200ms, 1.1f), scaleTo(200ms, 1));
     pauseTree();
-    add<PauseScreen>({.at = look_.pauseMenuAt, .z = 10000, .tag = kPauseTag}, [this] { resumeTree(); });
+    add<PauseScreen>({.at = look_.pauseMenuAt, .z = kPauseMenuZ, .tag = kPauseMenuTag}, [this] { resumeTree(); });
     return true;
 }
 

@@ -132,7 +132,8 @@ bool Upgrade::onTouchBegan(Vec2 at) {
     // An icon and a boost button do not end the touch: Start beneath them still may.
     tapIcon(at);
     tapBoost(at);
-    return tapStart(at) || tapBack(at) || true;
+    static_cast<void>(tapStart(at) || tapBack(at));
+    return true;
 }
 
 bool Upgrade::tapIcon(Vec2 at) {

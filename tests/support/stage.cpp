@@ -1,11 +1,28 @@
 #include "support/stage.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+
 #include "bridge/host_state.h"
 #include "engine/widgets/label.h"
 #include "state/globals.h"
 
 namespace parvola {
 namespace {
+
+/// `PARVOLA_SHOTS_SIZE=1920x1080` draws the screenshots at that size, into `build/shots/1920x1080/`.
+std::optional<std::pair<int, int>> shotSize() {
+    const char* size = std::getenv("PARVOLA_SHOTS_SIZE");
+    int width = 0;
+    int height = 0;
+    if (size == nullptr || std::sscanf(size, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
 
 bool canBeSeen(const Node& node) {
     const Rect inWindow = node.toWindow()(Rect{{}, node.size()}).intersected({{}, kWindowSize});
@@ -42,7 +59,11 @@ Stage::Stage(const StageOptions& options)
                .speaker = speaker,
                .clock = [this] { return time_; },
                .seed = options.seed}) {
-    if (options.draws) window_ = std::make_unique<Window>(WindowOptions{.offscreen = true});
+    if (options.draws) {
+        WindowOptions window{.offscreen = true};
+        if (const auto size = shotSize()) std::tie(window.width, window.height) = *size;
+        window_ = std::make_unique<Window>(window);
+    }
     globals = {};
     hostState = {};
     setHost(host);
@@ -109,7 +130,8 @@ Image Stage::draw() {
 }
 
 void Stage::screenshot(const std::string& name) {
-    const auto folder = buildFolder().parent_path() / "shots";
+    auto folder = buildFolder().parent_path() / "shots";
+    if (const auto size = shotSize()) folder /= fmt::format("{}x{}", size->first, size->second);
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(draw().savePng(folder / (name + ".png")));
 }

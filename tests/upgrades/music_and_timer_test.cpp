@@ -36,7 +36,7 @@ struct BoostStock : testing::Test {
     MusicAndTimer& open(const Boost& boost) {
         game.tap(boost.button);
         game.advance(1.1s);
-        MusicAndTimer* popup = popupOf<MusicAndTimer>(shop);
+        auto* popup = popupOf<MusicAndTimer>(shop);
         if (!popup) throw std::logic_error("the boost button opened no popup");
         EXPECT_TRUE(labelWith(*popup, boost.title));
         return *popup;

@@ -41,7 +41,7 @@ struct FlavourForSale : testing::Test {
         EXPECT_EQ(icon.opacity(), 253) << "for sale";
         game.tap(icon);
         game.advance(1.1s);
-        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        auto* popup = popupOf<UpgradePopup>(shop);
         if (!popup) throw std::logic_error("the icon opened no popup");
         return *popup;
     }
@@ -153,7 +153,7 @@ TEST(UpgradePopupOfALockedItem, ShowsOnlyItsTextAndPicture) {
         Parvola_4& shop = shopOf(game);
         game.tap(iconOf(shop, item));
         game.advance(1.1s);
-        UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+        auto* popup = popupOf<UpgradePopup>(shop);
         ASSERT_NE(popup, nullptr);
         EXPECT_FALSE(popup->isForSale());
         EXPECT_FALSE(game.shows("upgrade_btn_buy.png"));
@@ -171,7 +171,7 @@ TEST(UpgradePopupOfAnItemWithTwoRows, CountsBothWhenItIsBought) {
     const int toppings = countOf(6);
     game.tap(iconOf(shop, kOrange));
     game.advance(1.1s);
-    UpgradePopup* popup = popupOf<UpgradePopup>(shop);
+    auto* popup = popupOf<UpgradePopup>(shop);
     ASSERT_NE(popup, nullptr);
     INCCoin(popup->price());
     game.tap(*labelWith(*popup, "BUY"));

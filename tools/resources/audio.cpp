@@ -20,6 +20,9 @@ constexpr float kEffectLoudness = 0.13f;
 constexpr float kLoopLoudness = 0.06f;
 constexpr float kMusicLoudness = 0.11f;
 constexpr float kHighestPeak = 0.6f;
+/// An effect that sounds this long or longer is a hum under the play, and is levelled like the loops: at the same
+/// loudest tenth of a second it would sound far louder than a tap.
+constexpr std::size_t kHumLength = 2 * kRate;
 constexpr float kSilence = 0.001f;
 
 constexpr std::size_t kLoudnessWindow = kRate / 10;
@@ -83,7 +86,7 @@ void makeSound(const std::string& recipe, bool loops, const fs::path& file) {
     runProgram(sox);
 
     Samples samples = readSamples(scratch / "raw");
-    level(samples, loops ? kLoopLoudness : kEffectLoudness);
+    level(samples, loops || samples.size() >= kHumLength ? kLoopLoudness : kEffectLoudness);
     loops ? closeLoop(samples) : trimEnd(samples);
     encode(samples, 1, file);
 }
