@@ -1,5 +1,7 @@
 // Prints the speed figures, each beside its budget. It judges nothing: the figures depend on the machine.
 
+#include "bench.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -7,32 +9,20 @@
 #include "engine/widgets/clipping_node.h"
 #include "engine/widgets/particle_system.h"
 #include "kit/routes.h"
+#include "levelflow/level_goals.h"
+#include "state/globals.h"
 #include "state/shop_tables.h"
-#include "support/game.h"
-#include "support/process.h"
+#include "support/shop1_player.h"
+#include "support/shop2_player.h"
+#include "support/shop3_player.h"
 #include "support/shop4_player.h"
 
 namespace parvola {
-namespace {
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-constexpr int kWarmUpFrames = 60;
-constexpr int kMeasuredFrames = 1000;
-constexpr int kStarts = 5;
 
 double timeOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return Milliseconds{std::chrono::steady_clock::now() - start}.count();
-}
-
-void report(std::string_view what, std::vector<double> times, double budget) {
-    std::ranges::sort(times);
-    const bool many = times.size() >= 100;
-    const double high = many ? times[times.size() * 99 / 100] : times.back();
-    fmt::print("{:<50} median {:6.1f} ms   {} {:6.1f} ms   budget {:3.0f} ms{}\n", what, times[times.size() / 2],
-               many ? "p99" : "max", high, budget, high > budget ? "   OVER" : "");
 }
 
 double timeOfDrawnFrame(Stage& stage) {
@@ -43,11 +33,57 @@ double timeOfDrawnFrame(Stage& stage) {
     });
 }
 
+void report(std::string_view what, std::vector<double> times, double budget) {
+    std::ranges::sort(times);
+    const bool many = times.size() >= 100;
+    const double high = many ? times[times.size() * 99 / 100] : times.back();
+    fmt::print("{:<50} median {:6.1f} ms   {} {:6.1f} ms   budget {:3.0f} ms{}\n", what, times[times.size() / 2],
+               many ? "p99" : "max", high, budget, high > budget ? "   OVER" : "");
+}
+
+void reportWorst(std::string_view what, const std::vector<double>& times, double budget) {
+    const double worst = std::ranges::max(times);
+    fmt::print("{:<50} worst  {:6.1f} ms of {}   budget {:3.0f} ms{}\n", what, worst, times.size(), budget,
+               worst > budget ? "   OVER" : "");
+}
+
 void reportFrames(std::string_view what, Stage& stage) {
     std::vector<double> times(kWarmUpFrames + kMeasuredFrames);
     std::ranges::generate(times, [&] { return timeOfDrawnFrame(stage); });
-    report(what, {times.begin() + kWarmUpFrames, times.end()}, 12);
+    report(what, {times.begin() + kWarmUpFrames, times.end()}, kFrameBudget);
 }
+
+int busiestLevel(int shop) {
+    int busiest = 1;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (levelRow(shop, level).customers >= levelRow(shop, busiest).customers) busiest = level;
+    }
+    return busiest;
+}
+
+void ownEverything(int shop) {
+    for (const ItemRow& row : shopTable(shop).items) ShopConfig{shop}.SetUnlockedItemLevel(row.item, 0);
+}
+
+void startLevel(Game& game, int shop, int level) {
+    globals.WHICHPARVOLA = shop;
+    globals.whichLevel = level;
+    setupLevel();
+    globals.IsCustomerLost = false;
+    goTo(Route::Shop);
+    game.advance(kFrame);
+}
+
+std::unique_ptr<ShopPlayer> playerOf(Game& game, int shop) {
+    switch (shop) {
+        case 1: return std::make_unique<Shop1Player>(game, shop1Of(game));
+        case 2: return std::make_unique<Shop2Player>(game, shop2Of(game));
+        case 3: return std::make_unique<Shop3Player>(game, shop3Of(game));
+        default: return std::make_unique<Shop4Player>(game, shop4Of(game));
+    }
+}
+
+namespace {
 
 void addSprites(Node& parent, int count) {
     constexpr std::array kPictures{"CommonPanel_ItemNoSpace.png", "CommonPanel_ItemNoSpace2.png", "particle_star.png"};
@@ -98,62 +134,31 @@ void benchTitle() {
     reportFrames("title screen", game);
 }
 
-/// A full parlour at work: the test player serves a busy level while the frames are timed.
-void benchShop4() {
-    Game game{{.draws = true, .shop = 4, .level = 30}};
-    for (const ItemRow& row : shopTable(4).items) Parvola_4_Config.SetUnlockedItemLevel(row.item, 0);
-    goTo(Route::Shop);
-    game.advance(kFrame);
-    openTheShop(game);
-    Shop4Player player{game, shop4Of(game)};
-    for (int moment = 0; moment < 200; ++moment) {
-        player.act();
-        game.advance(150ms);
-    }
-    std::vector<double> times;
-    for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
-        if (frame % 9 == 0) player.act();
-        times.push_back(timeOfDrawnFrame(game));
-    }
-    report("shop 4 in full play", {times.begin() + kWarmUpFrames, times.end()}, 12);
-}
-
-void benchStart() {
-    std::vector<double> firstFrames;
-    std::vector<double> loadings;
-    std::vector<double> titles;
-    for (int i = 0; i < kStarts; ++i) {
-        const TempFolder programData;
-        const auto launch = std::chrono::steady_clock::now();
-        if (Process program = startParvola(programData.path()); program.waitForOutput("first frame shown")) {
-            firstFrames.push_back(Milliseconds{std::chrono::steady_clock::now() - launch}.count());
-        } else {
-            throw std::runtime_error(program.output());
-        }
-
-        const TempFolder data;
-        Game game{{.draws = true, .dataFolder = data.path(), .staysOnSplash = true}};
-        game.draw();
-        game.advance(1s - kFrame);
-        loadings.push_back(timeOf([&] { game.advance(kFrame); }));
-        titles.push_back(timeOfDrawnFrame(game));
-    }
-    report("launch to first frame", firstFrames, 500);
-    report("first run's loading step, saved to disk", loadings, 100);
-    report("first drawing of the title screen", titles, 250);
-}
-
 }  // namespace
+
+void benchEngine() {
+    fmt::print("\nThe engine alone\n");
+    benchBusyFrame();
+    benchSpotlight();
+    benchTitle();
+}
+
 }  // namespace parvola
 
-int main() try {
+/// With a part's name, only that part.
+int main(int argc, char** argv) try {
     parvola::tuneAllocatorForDrawing();
     fmt::print("Frames are 1280 x 720, drawn off screen.\n");
-    parvola::benchBusyFrame();
-    parvola::benchSpotlight();
-    parvola::benchTitle();
-    parvola::benchShop4();
-    parvola::benchStart();
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    // Memory first, while nothing else has been loaded into the process.
+    for (const auto& [name, part] : {std::pair<std::string_view, void (*)()>{"memory", parvola::benchMemory},
+                                     {"engine", parvola::benchEngine},
+                                     {"play", parvola::benchPlay},
+                                     {"openings", parvola::benchOpenings},
+                                     {"start", parvola::benchStart}}) {
+        if (only.empty() || only == name) part();
+        std::fflush(stdout);
+    }
 } catch (const std::exception& error) {
     std::fputs(error.what(), stderr);
     return 1;
