@@ -38,6 +38,7 @@ public:
         int kind = -1;
     };
     const Slot& slot(int index) const { return slots_.at(index); }
+    const Sprite& startButton() const { return start_; }
     int selectedSlot() const { return selected_; }
 
     void PowerUpSetInPopup(int slot, int kind, bool locked, int unlockLevel);

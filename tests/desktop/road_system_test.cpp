@@ -13,8 +13,6 @@
 namespace parvola {
 namespace {
 
-using testing::HasSubstr;
-
 template <class Screen>
 Screen& screenOf(Node& root) {
     Screen* found = nullptr;
