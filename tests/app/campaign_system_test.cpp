@@ -165,7 +165,7 @@ public:
         turnToPageOf(*levels, level);
         game().tap(levels->levelButton(level));
         wait(2.5s);
-        PowerUp* powerUps = childOf<PowerUp>(game());
+        auto* powerUps = childOf<PowerUp>(game());
         if (!powerUps) {
             ADD_FAILURE() << "no power-ups for shop " << shop << " level " << level << " on " << onScreen();
             return false;
@@ -226,9 +226,11 @@ private:
     std::string onScreen() {
         std::string names;
         for (const auto& child : game().scene().children()) {
-            names += typeid(*child).name();
+            const Node& node = *child;
+            names += typeid(node).name();
             for (const auto& grandchild : child->children()) {
-                if (dynamic_cast<Screen*>(grandchild.get())) names += fmt::format(" [{}]", typeid(*grandchild).name());
+                const Node& inner = *grandchild;
+                if (dynamic_cast<const Screen*>(&inner)) names += fmt::format(" [{}]", typeid(inner).name());
             }
             names += "; ";
         }
@@ -303,7 +305,7 @@ private:
 
     /// In the overlay, every item for sale that the coins pay for.
     void buyUpgrades() {
-        Upgrade* overlay = firstOf<Upgrade>(game().scene());
+        auto* overlay = firstOf<Upgrade>(game().scene());
         if (!overlay) return;
         for (Sprite* icon : overlay->icons()) {
             const Vec2 at = icon->windowPosition();
@@ -314,7 +316,7 @@ private:
             const int price = coin ? priceOn(*coin) : -1;
             if (coin && price <= getCoin()) {
                 for (Sprite* button : everyOf<Sprite>(game().scene())) {
-                    if (button->picture().name != "upgrade_btn_buy.png" || !button->children().size()) continue;
+                    if (button->picture().name != "upgrade_btn_buy.png" || button->children().empty()) continue;
                     if (firstOf<Label>(*button) == nullptr || hasGlyph(*button)) continue;
                     const int coins = getCoin();
                     game().tap(*button);
@@ -411,7 +413,7 @@ private:
         dismissPopups();
         game().tap("AchivementBtn.png");
         wait(2.5s);
-        AchievementPopup* popup = firstOf<AchievementPopup>(game().scene());
+        auto* popup = firstOf<AchievementPopup>(game().scene());
         ASSERT_NE(popup, nullptr) << "the achievements open on " << onScreen();
         const Vec2 middle = popup->list().toWindow()(popup->list().center());
         const ScrollView& list = popup->list();
@@ -483,9 +485,10 @@ TEST(Campaign, WinsEveryLevelOfEveryShopFromAFreshInstallByTouchesAlone) {
         for (int level = 1; level <= kLevelCount; ++level)
             EXPECT_GT(config.GetNumberOfStarsAtLevel(level), 0) << "shop " << shop << " level " << level;
         const auto entries = prepareAchievementList(shop);
-        for (std::size_t position = 0; position < entries.size(); ++position)
-            EXPECT_TRUE(entries[position].claimed) << "shop " << shop << ": " << entries[position].text << ", "
-                                                   << entries[position].shown << " of " << entries[position].target;
+        for (const auto& entry : entries) {
+            EXPECT_TRUE(entry.claimed) << "shop " << shop << ": " << entry.text << ", " << entry.shown << " of "
+                                       << entry.target;
+        }
     }
 }
 
