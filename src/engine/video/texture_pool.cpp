@@ -1,10 +1,18 @@
 #include "engine/video/texture_pool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
 
 namespace parvola {
+namespace {
+
+/// The allocator keeps freed memory for the next frames' needs, which would hold on to every large decode too.
+constexpr std::size_t kDecodedBytesBeforeTrimming = 16 << 20;
+
+}  // namespace
 
 SDL_Texture* TexturePool::Upload::level(std::size_t wanted) const {
     for (std::size_t distance = 0; distance < kLevels; ++distance) {
@@ -32,11 +40,15 @@ const TexturePool::Upload& TexturePool::get(const std::shared_ptr<const Texture>
 
 void TexturePool::sweep() {
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+    if (decodedBytes_ >= kDecodedBytesBeforeTrimming) {
+        malloc_trim(0);
+        decodedBytes_ = 0;
+    }
 }
 
-void TexturePool::make(Upload& upload, const Texture& texture, std::optional<float> threshold,
-                       std::size_t level) const {
+void TexturePool::make(Upload& upload, const Texture& texture, std::optional<float> threshold, std::size_t level) {
     Image image = threshold ? texture.makeImage().thresholded(*threshold) : texture.makeImage();
+    decodedBytes_ += image.pixels.size() * sizeof(Color);
     if (image.pixels.empty()) {
         upload.filled = true;
         return;

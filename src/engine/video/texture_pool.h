@@ -37,16 +37,17 @@ public:
 
     /// With a threshold, the texture's shape for use as a stencil. `level` is the one about to be drawn.
     const Upload& get(const std::shared_ptr<const Texture>& texture, std::optional<float> threshold, std::size_t level);
-    /// Frees the copies of textures that no longer exist.
+    /// Frees the copies of textures that no longer exist, and gives the memory of decoded pixels back to the system.
     void sweep();
 
 private:
     using Key = std::pair<const Texture*, std::optional<float>>;
 
-    void make(Upload& upload, const Texture& texture, std::optional<float> threshold, std::size_t level) const;
+    void make(Upload& upload, const Texture& texture, std::optional<float> threshold, std::size_t level);
 
     SDL_Renderer& renderer_;
     std::map<Key, Upload> uploads_;
+    std::size_t decodedBytes_ = 0;
 };
 
 }  // namespace parvola
