@@ -147,10 +147,10 @@ void DailyReward::onTap(Vec2 at) {
             return;
         }
     }
-    if (PickOneMore::isTapped(offer_->missOut(), at)) {
+    if (PickOneMore::isTapped(offer().missOut(), at)) {
         missOut();
-    } else if (PickOneMore::isTapped(offer_->watchAd(), at)) {
-        offer_->tapWatchAd();
+    } else if (PickOneMore::isTapped(offer().watchAd(), at)) {
+        offer().tapWatchAd();
     }
 }
 
@@ -171,8 +171,8 @@ void DailyReward::pick(int tag) {
     pay(tag, panel.positionIn(*this));
     if (onFirstPick_) std::exchange(onFirstPick_, {})();
 
-    PickOneMore::popIn(offer_->watchAd(), kOfferPulse);
-    PickOneMore::popIn(offer_->missOut(), kOfferPulse);
+    PickOneMore::popIn(offer().watchAd(), kOfferPulse);
+    PickOneMore::popIn(offer().missOut(), kOfferPulse);
     pickLabel_->setScale(0);
     Sprite& back = *backs_.at(tag);
     auto& rays = back.add<Sprite>({.at = box.size().center(), .z = -2, .scale = 0.8f}, "RecomRays.png");
@@ -211,21 +211,21 @@ void DailyReward::pay(int tag, Vec2 from) {
 
 void DailyReward::grantOneMore() {
     // Out of reach for the rest of the popup's life: one video at most.
-    offer_->watchAd().setPosition({100000, 100000});
-    offer_->watchAd().setScale(0);
-    offer_->missOut().setScale(0);
+    offer().watchAd().setPosition({100000, 100000});
+    offer().watchAd().setScale(0);
+    offer().missOut().setScale(0);
     pickLabel_->stopActions();
     pickLabel_->setScale(1);
     setPickState(kOneMoreGranted);
 }
 
 void DailyReward::missOut() {
-    Sprite& button = offer_->missOut();
+    Sprite& button = offer().missOut();
     button.stopActions();
     audio().stopAllEffects();
     stopActions();
     unscheduleAll();
-    offer_->stopWaiting();
+    offer().stopWaiting();
     TapSound();
     TapEffect(button);
     audio().playEffect("pot missout tap.mp3");

@@ -22,7 +22,9 @@ public:
     explicit DailyReward(std::function<void()> onFirstPick = {});
 
     Sprite& box(int tag) const { return *boxes_.at(tag); }
-    const PickOneMore& offer() const { return *offer_; }
+    /// Built last with the popup, so that its buttons stand over everything else.
+    const PickOneMore& offer() const { return built(offer_); }
+    PickOneMore& offer() { return built(offer_); }
     const Label& pickLabel() const { return *pickLabel_; }
     /// What a pick of the box pays, as its panel says it.
     std::string prizeLabel(int tag) const;

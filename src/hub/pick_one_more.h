@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/widgets/sprite.h"
 
@@ -40,5 +42,17 @@ private:
     Sprite& watchAd_;
     std::function<void()> onGranted_;
 };
+
+/// The offer of a popup that builds it last, in its constructor: there from then on.
+template <class Offer>
+Offer& built(std::optional<Offer>& offer) {
+    if (!offer) throw std::logic_error("the offer is built with its popup");
+    return *offer;
+}
+template <class Offer>
+const Offer& built(const std::optional<Offer>& offer) {
+    if (!offer) throw std::logic_error("the offer is built with its popup");
+    return *offer;
+}
 
 }  // namespace parvola

@@ -51,7 +51,11 @@ RewardCoinDiamond::RewardCoinDiamond()
     : background_(add<Sprite>({.at = kWindowCenter}, "DC_backgrund.png")),
       childBack_(add<Sprite>({.at = atWindowEdge(50), .visible = false}, "MainscreenBackButton.png")),
       achievements_(add<Sprite>({.at = atWindowEdge(130)}, "AchivementBtn.png")),
-      leave_(add<Sprite>({.at = atWindowEdge(50)}, "MainscreenBackButton.png")) {
+      leave_(add<Sprite>({.at = atWindowEdge(50)}, "MainscreenBackButton.png")),
+      topPanel_(add<Sprite>({.at = {491, 746}, .opacity = 0}, "RewardCoinDiamond_UpPanel.png")),
+      wallet_(*this, background_,
+              WalletBarPlace{.firstX = 280, .storeZ = 0, .amountSize = 26, .amountAnchor = kLabelAnchor}),
+      clock_(*this, topPanel_) {
     resources().dropUnusedTextures();
     playMenuMusic();
     store().setBool(keys::kPlayAreaRunning, false);
@@ -75,14 +79,13 @@ RewardCoinDiamond::RewardCoinDiamond()
         addLevelGrid();
         if (RateUsPopup::isDue()) add<RateUsPopup>({.z = kRateUsZ});
     }
-    addWallet();
     addDailyChallenge();
     settings_ = &add<Sprite>({.at = atRightEdge({978, 636})}, "MS_SettingButton.png");
     language_ = &add<Sprite>({.at = atRightEdge({978, 550})}, "MS_LanguageButton.png");
-    clock_->TimerStart();
+    clock_.TimerStart();
 
     input().setEnabled(false);
-    everyFrame("showBalances", [this](Seconds) { wallet_->refresh(); });
+    everyFrame("showBalances", [this](Seconds) { wallet_.refresh(); });
     if (globals.isIphone5) setScaleX(0.8f);
     setInputGate(background_);
     background_.run(wait(kOpeningHold), [] { input().setEnabled(true); });
@@ -95,15 +98,6 @@ void RewardCoinDiamond::addPowerUp() { add<PowerUp>({.tag = kPowerUpTag}, *this)
 void RewardCoinDiamond::removeChild(int tag) {
     if (Node* child = childWithTag(tag)) child->removeFromParent();
 }
-
-void RewardCoinDiamond::addWallet() {
-    auto& topPanel = add<Sprite>({.at = {491, 746}, .opacity = 0}, "RewardCoinDiamond_UpPanel.png");
-    wallet_.emplace(*this, background_,
-                    WalletBarPlace{.firstX = 280, .storeZ = 0, .amountSize = 26, .amountAnchor = kLabelAnchor});
-    addClock(topPanel);
-}
-
-void RewardCoinDiamond::addClock(Node& topPanel) { clock_.emplace(*this, topPanel); }
 
 void RewardCoinDiamond::addDailyChallenge() {
     auto& button = add<Sprite>({.at = atRightEdge({926, 724})}, "DailyChallenge_thumb.png");
@@ -142,7 +136,7 @@ void RewardCoinDiamond::BackRedirect() {
 }
 
 bool RewardCoinDiamond::onTouchBegan(Vec2 at) {
-    wallet_->tap(at);
+    wallet_.tap(at);
     tapDailyChallenge(at);
     static_cast<void>(tapChildBack(at) || tapLeave(at) || tapSettings(at) || tapAchievements(at) || tapLanguage(at));
     return true;

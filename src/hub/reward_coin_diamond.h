@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/scene/director.h"
 #include "engine/widgets/label.h"
@@ -32,9 +31,9 @@ public:
 
     const Sprite& childBackButton() const { return childBack_; }
     const Sprite& leaveButton() const { return leave_; }
-    const Sprite& walletPanel(int k) const { return wallet_->panel(k - 1); }
-    const Label& amountLabel(int k) const { return wallet_->amount(k - 1); }
-    const ToolsClock& toolsClock() const { return *clock_; }
+    const Sprite& walletPanel(int k) const { return wallet_.panel(k - 1); }
+    const Label& amountLabel(int k) const { return wallet_.amount(k - 1); }
+    const ToolsClock& toolsClock() const { return clock_; }
     const Sprite& dailyChallengeButton() const { return *dailyChallenge_; }
     const Sprite& dailyChallengeBadge() const { return *dailyChallengeBadge_; }
 
@@ -42,8 +41,6 @@ private:
     void addLevelGrid();
     void addPowerUp();
     void removeChild(int tag);
-    void addWallet();
-    void addClock(Node& topPanel);
     void addDailyChallenge();
 
     bool onTouchBegan(Vec2 at) override;
@@ -58,11 +55,12 @@ private:
     Sprite& childBack_;
     Sprite& achievements_;
     Sprite& leave_;
+    Sprite& topPanel_;
+    WalletBar wallet_;
+    ToolsClock clock_;
     Sprite* achievementsBadge_ = nullptr;
     Sprite* settings_ = nullptr;
     Sprite* language_ = nullptr;
-    std::optional<WalletBar> wallet_;
-    std::optional<ToolsClock> clock_;
     Sprite* dailyChallenge_ = nullptr;
     Sprite* dailyChallengeBadge_ = nullptr;
 };

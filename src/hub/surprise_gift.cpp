@@ -92,10 +92,10 @@ void SurpriseGift::onTap(Vec2 at) {
     }
     if (collect_->contains(at) && !collect_->isBusy()) {
         collect();
-    } else if (PickOneMore::isTapped(offer_->watchAd(), at)) {
-        offer_->tapWatchAd();
-    } else if (PickOneMore::isTapped(offer_->missOut(), at)) {
-        Sprite& missOut = offer_->missOut();
+    } else if (PickOneMore::isTapped(offer().watchAd(), at)) {
+        offer().tapWatchAd();
+    } else if (PickOneMore::isTapped(offer().missOut(), at)) {
+        Sprite& missOut = offer().missOut();
         missOut.stopActions();
         TapEffect(missOut);
         TapSound();
@@ -167,10 +167,10 @@ void SurpriseGift::collect() {
 
 void SurpriseGift::PickMoreOneOpen() {
     ++offers_;
-    Sprite& missOut = offer_->missOut();
+    Sprite& missOut = offer().missOut();
     if (offers_ == 1) {
         offerLabel_->run(scaleTo(500ms, 1, backOut));
-        PickOneMore::popIn(offer_->watchAd(), kOfferPulse);
+        PickOneMore::popIn(offer().watchAd(), kOfferPulse);
     } else {
         missOut.setPosition({kWindowSize.width / 2, missOut.position().y});
     }
@@ -179,8 +179,8 @@ void SurpriseGift::PickMoreOneOpen() {
 
 void SurpriseGift::PickMoreOneClose() {
     offerLabel_->run(scaleTo(500ms, 0, backIn));
-    offer_->missOut().run(scaleTo(500ms, 0, backIn));
-    offer_->watchAd().run(scaleTo(500ms, 0, backIn));
+    offer().missOut().run(scaleTo(500ms, 0, backIn));
+    offer().watchAd().run(scaleTo(500ms, 0, backIn));
     chooseLabel_->run(wait(300ms), scaleTo(500ms, 1, backOut));
     for (int i = 0; i < kBoxes; ++i) {
         if (!isOpened(i)) boxes_.at(i).visible->run(fadeTo(1s, kOpaque));
@@ -188,7 +188,7 @@ void SurpriseGift::PickMoreOneClose() {
 }
 
 void SurpriseGift::MissOut() {
-    offer_->stopWaiting();
+    offer().stopWaiting();
     dimmer().stopActions();
     dimmer().run(wait(50s));
     for (int i = 0; i < kBoxes; ++i) {

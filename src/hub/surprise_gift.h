@@ -28,7 +28,9 @@ public:
     int prize(int i) const { return prizes_.at(i); }
     bool givesDiamonds() const { return diamonds_; }
     const Sprite& collectButton() const { return *collect_; }
-    const PickOneMore& offer() const { return *offer_; }
+    /// Built last with the popup, so that its buttons stand over everything else.
+    const PickOneMore& offer() const { return built(offer_); }
+    PickOneMore& offer() { return built(offer_); }
 
 private:
     void addBox(int i);

@@ -24,7 +24,6 @@ public:
     const Sprite& leftArrow() const { return leftArrow_; }
 
     void Maintain_Level();
-    void EnabledKeyBack() { EnableKeyBack(); }
 
 private:
     float pageWidth() const;

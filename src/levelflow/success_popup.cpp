@@ -187,27 +187,30 @@ void SuccessPopup::addButtons() {
 void SuccessPopup::DisplayStar(float percentage) {
     incAchievment(kLevelsWon, 1);
     if (getCurLevel_GetStar() <= 0 || !starBar_) return;
+    // Paid in the frame in which the level end stores the stars, so that no quit or kill can keep the stars without
+    // their coins; the coins that burst from the bar only show them going to the wallet.
+    INCCoin(newStarCoins());
     starBar_->fill(percentage, [this] { payStars(); });
+}
+
+int SuccessPopup::newStarCoins() const {
+    const std::array coins{getCurLevel_GetPerStar1Coin(), getCurLevel_GetPerStar2Coin(), getCurLevel_GetPerStar3Coin()};
+    int sum = 0;
+    for (int star = earlierBestStars_ + 1; star <= std::min(getCurLevel_GetStar(), ResultStarBar::kStars); ++star) {
+        sum += coins.at(star - 1);
+    }
+    return sum;
 }
 
 void SuccessPopup::payStars() {
     if (!starBar_) return;
-    const std::array coins{getCurLevel_GetPerStar1Coin(), getCurLevel_GetPerStar2Coin(), getCurLevel_GetPerStar3Coin()};
-    for (int star = 1; star <= ResultStarBar::kStars; ++star) {
-        if (earlierBestStars_ >= star || getCurLevel_GetStar() < star) continue;
+    for (int star = earlierBestStars_ + 1; star <= std::min(getCurLevel_GetStar(), ResultStarBar::kStars); ++star) {
         Sound_StarFill();
-        AddCoinToPanel(coins.at(star - 1), kStarBurstsAt.at(star - 1));
+        AddCoinToPanel(kStarBurstsAt.at(star - 1));
     }
 }
 
-void SuccessPopup::AddCoinToPanel(int amount, Vec2 at) {
-    auto unpaid = unlanded_.emplace_back(std::make_shared<int>(amount));
-    burstCoins(*this, at, wallet().coinTarget(), [unpaid] { INCCoin(std::exchange(*unpaid, 0)); });
-}
-
-void SuccessPopup::payUnlanded() {
-    for (const auto& unpaid : unlanded_) INCCoin(std::exchange(*unpaid, 0));
-}
+void SuccessPopup::AddCoinToPanel(Vec2 at) { burstCoins(*this, at, wallet().coinTarget()); }
 
 void SuccessPopup::update() {
     if (starBar_) starBar_->popPassedStars();
@@ -218,18 +221,14 @@ void SuccessPopup::onTap(Vec2 at) { tapRetry(at) || tapNext(at) || tapDoubleRewa
 
 bool SuccessPopup::tapRetry(Vec2 at) {
     if (!retry_->contains(at)) return false;
-    pressToLeave(*retry_, ButtonSound, kRetryLeavesAfter, [this] {
-        payUnlanded();
-        leaveForRetry();
-    });
+    pressToLeave(*retry_, ButtonSound, kRetryLeavesAfter, [] { leaveForRetry(); });
     return true;
 }
 
 bool SuccessPopup::tapNext(Vec2 at) {
     if (!next_->contains(at)) return false;
     globals.isSuccessCall = true;
-    pressToLeave(*next_, ButtonSound, kNextLeavesAfter, [this] {
-        payUnlanded();
+    pressToLeave(*next_, ButtonSound, kNextLeavesAfter, [] {
         INCCoin(getCurLevel_GetCoin());
         demoClass::ShowFullScreenAd();
         goTo(Route::Hub, fadeThroughBlack(100ms));

@@ -22,11 +22,12 @@ public:
     void PauseMethod();
     /// Builds the board and starts its timeline.
     void Create_PlayArea();
-    /// Fills the star bar to `percentage` (0 to 100) and pays the coins of the level's stars once it is full.
+    /// Pays the coins of the level's new stars at once and fills the star bar to `percentage` (0 to 100); once it
+    /// is full, their coins fly to the wallet.
     void DisplayStar(float percentage);
 
-    /// A burst of coins that pays `amount` as its last coin reaches the wallet, or when the popup leaves before.
-    void AddCoinToPanel(int amount, Vec2 at);
+    /// A burst of coins from the point to the wallet.
+    void AddCoinToPanel(Vec2 at);
 
 private:
     void addTitle();
@@ -41,9 +42,9 @@ private:
     bool tapNext(Vec2 at);
     bool tapDoubleReward(Vec2 at);
     void pollDoubleReward();
+    /// The coins of the stars that this win adds to the level's best.
+    int newStarCoins() const;
     void payStars();
-    /// Pays what the bursts still carry, so that leaving in mid-flight loses nothing.
-    void payUnlanded();
 
     const int earlierBestStars_;
     std::optional<ResultStarBar> starBar_;
@@ -51,7 +52,6 @@ private:
     Sprite* doubleReward_ = nullptr;
     Sprite* retry_ = nullptr;
     Sprite* next_ = nullptr;
-    std::vector<std::shared_ptr<int>> unlanded_;
 };
 
 }  // namespace parvola

@@ -75,8 +75,6 @@ AchievementNotification::AchievementNotification() : centre_(add<Sprite>({.at = 
     announceScreen("pellumar : AchievementNotification");
 }
 
-std::string_view AchievementNotification::notificationText(std::size_t index) { return kTexts.at(index); }
-
 bool AchievementNotification::isAchievementExclamationMarkShow() {
     for (std::size_t index = 0; index < kTexts.size(); ++index) {
         if (holds(index)) return !store().getBool(keys::achievementsCollected(collectFlagOf(index)));

@@ -31,8 +31,6 @@ public:
     void CheckAchievementDone();
     void CreateUperNotificationPopup(int index);
 
-    static std::string_view notificationText(std::size_t index);
-
 private:
     Sprite& centre_;
 };

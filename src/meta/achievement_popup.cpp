@@ -123,7 +123,7 @@ void AchievementPopup::addRow(int position, float y) {
 void AchievementPopup::setProgress() {
     for (std::size_t position = 0; position < rows_.size(); ++position) {
         const AchievementEntry& entry = entries_.at(position);
-        const float percent = static_cast<float>(
+        const auto percent = static_cast<float>(
             static_cast<int>(static_cast<float>(entry.shown * 100) / static_cast<float>(entry.target)));
         rows_[position].bar->run(progressTo(1s, percent));
         run(wait(1.5s), [this, position] {

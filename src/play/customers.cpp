@@ -77,16 +77,16 @@ Character::Character(ShopFloor& shop)
                                                         skeleton + ".atlas");
         customer.figure->play("Idle");
 
-        Sprite& bubble = customer.node->add<Sprite>({.at = {540, bubbleY}, .anchor = {0.02f, 0.19f}, .scale = 0},
-                                                    "CommonPanel_Customer_ThinkingPanel.png");
+        auto& bubble = customer.node->add<Sprite>({.at = {540, bubbleY}, .anchor = {0.02f, 0.19f}, .scale = 0},
+                                                  "CommonPanel_Customer_ThinkingPanel.png");
         customer.bubble = &bubble;
         for (int slot = 0; slot < kOrderSlots; ++slot) {
             customer.silhouettes[slot] = &bubble.add<Sprite>();
             customer.silhouettes[slot]->setColor(kBlack);
             customer.slots[slot] = &bubble.add<Sprite>();
         }
-        Sprite& back = bubble.add<Sprite>({.at = {125, bubble.size().height / 2}, .name = "PROGRESS"},
-                                          "CommonPanel_Customer_ThinkingPanel_ProgressBack.png");
+        auto& back = bubble.add<Sprite>({.at = {125, bubble.size().height / 2}, .name = "PROGRESS"},
+                                        "CommonPanel_Customer_ThinkingPanel_ProgressBack.png");
         const Placement inBack{.at = {back.size().width / 2 + 1, back.size().height / 2}};
         using Fill = ProgressDisplay::Fill;
         customer.red =

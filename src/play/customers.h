@@ -67,7 +67,6 @@ public:
     const Customer& customer(int type) const { return customers_[type]; }
     int typeAt(int index) const { return typeOrder_[index]; }
     Seconds patiencePerItem() const { return patiencePerItem_; }
-    Seconds arrivalPeriod() const { return arrivalPeriod_; }
 
 private:
     void CharacterComeInShop();

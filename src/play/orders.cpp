@@ -132,7 +132,7 @@ private:
         if (flavours_.empty()) return {};
         const int index = isFirst_ && scoop == 0 ? static_cast<int>(flavours_.size()) - 1
                                                  : rng().below(static_cast<int>(flavours_.size()));
-        const ItemPicture flavour = flavours_[index];
+        ItemPicture flavour = flavours_[index];
         flavours_.erase(flavours_.begin() + index);
         if (scoop >= scoopCount_) return {};
         ++filledScoops_;

@@ -45,33 +45,33 @@ PlayAreaTopPanel::PlayAreaTopPanel(ShopFloor& shop) : shop_(shop) {
     setCurLevel_GetCoin(0);
     setCurLevel_GetTips(0);
 
-    Sprite& background = add<Sprite>({.at = {407, 780}, .z = 1, .anchor = {0.5f, 1}}, "PA_TopPanel_BG.png");
+    auto& background = add<Sprite>({.at = {407, 780}, .z = 1, .anchor = {0.5f, 1}}, "PA_TopPanel_BG.png");
     background_ = &background;
     musicGlow_ = &background.add<Sprite>({.at = {369, -22}, .visible = false}, "M_Timer_Music_BG.png");
     musicGlow_->run(forever(fadeTo(1s, 200), fadeTo(1s, kOpaque)));
     musicNotes_ = &background.add<Sprite>({.at = {369, 11}, .visible = false}, "M_Timer_Music_1.png");
     musicNotes_->run(forever(animate({"M_Timer_Music_1.png", "M_Timer_Music_2.png", "M_Timer_Music_3.png"}, 200ms)));
 
-    Sprite& frame = background.add<Sprite>({.at = {166, 25}, .z = 2}, "PA_TopPanel_CP_BG.png");
+    auto& frame = background.add<Sprite>({.at = {166, 25}, .z = 2}, "PA_TopPanel_CP_BG.png");
     coinBar_ = &frame.add<ProgressDisplay>({.at = frame.center(), .z = 3}, "PA_TopPanel_CP_ProgressFill.png",
                                            Fill::Rightwards);
-    Sprite& coinHolder = frame.add<Sprite>({.at = {-10, 18}, .z = 4}, "PA_TopPanel_CP_CoinUP.png");
+    auto& coinHolder = frame.add<Sprite>({.at = {-10, 18}, .z = 4}, "PA_TopPanel_CP_CoinUP.png");
     coinIcon_ = &coinHolder.add<Sprite>({.at = {23, 24}, .z = 4}, "PA_TopPanel_CP_CoinUPCoin.png");
     coinCounter_ = &frame.add<Label>({.at = {15, 20}, .z = 10, .anchor = {0, 0.5f}}, "0", counterStyle(25));
     for (int star = 0; star < 3; ++star) {
         const float x = std::array{105.0f, 162.0f, 218.0f}[star];
-        Sprite& line = frame.add<Sprite>({.at = {x, 16}, .z = 5}, "PA_TopPanel_CP_StarBackLine.png");
+        auto& line = frame.add<Sprite>({.at = {x, 16}, .z = 5}, "PA_TopPanel_CP_StarBackLine.png");
         stars_[star] = &line.add<Sprite>({.at = {6, 28}, .z = 6}, "PA_TopPanel_CP_StarBG.png");
         starFills_[star] = &stars_[star]->add<ProgressDisplay>({.at = stars_[star]->center(), .z = 3},
                                                                "PA_TopPanel_CP_StarFill.png", Fill::Rightwards);
     }
 
-    Sprite& customerBox = background.add<Sprite>({.at = {394, 25}, .z = 2}, "PA_TopPanel_CustomerBG.png");
+    auto& customerBox = background.add<Sprite>({.at = {394, 25}, .z = 2}, "PA_TopPanel_CustomerBG.png");
     const TextStyle plain{.font = kFont, .size = 30};
     servedLabel_ = &customerBox.add<Label>({.at = {82, 20}, .anchor = {1, 0.5f}}, "00/", plain);
     targetLabel_ = &customerBox.add<Label>({.at = {82, 20}, .anchor = {0, 0.5f}}, "00", plain);
 
-    Sprite& timerBox = background.add<Sprite>({.at = {755, 22}, .z = 2}, "PA_TopPanel_TimerBG.png");
+    auto& timerBox = background.add<Sprite>({.at = {755, 22}, .z = 2}, "PA_TopPanel_TimerBG.png");
     minutesLabel_ = &timerBox.add<Label>({.at = {94, 26}, .anchor = {1, 0.5f}}, "00:", counterStyle(30));
     secondsLabel_ = &timerBox.add<Label>({.at = {94, 26}, .anchor = {0, 0.5f}}, "00", counterStyle(30));
 
@@ -86,8 +86,10 @@ PlayAreaTopPanel::PlayAreaTopPanel(ShopFloor& shop) : shop_(shop) {
 void PlayAreaTopPanel::setTimer(float minutes, float seconds) {
     if (getPowerUP(kMoreTime)) {
         const int hundredths = static_cast<int>(minutes * 60 + seconds) * 115;
-        minutes = static_cast<float>(hundredths / 6000);
-        seconds = static_cast<float>(hundredths / 100 % 60);
+        const int wholeMinutes = hundredths / 6000;
+        const int wholeSeconds = hundredths / 100 % 60;
+        minutes = static_cast<float>(wholeMinutes);
+        seconds = static_cast<float>(wholeSeconds);
     }
     minutes_ = static_cast<int>(minutes);
     // 60 itself stays: 0:60 counts down from 60.
@@ -180,9 +182,9 @@ void PlayAreaTopPanel::AddCoinToPanel(int coins, Vec2 at, float patience) {
     Sound_CoinAdd();
     int tip = 0;
     if (getPowerUP(kExtraTips)) {
-        tip = static_cast<int>(std::abs(coins * 0.5f));
+        tip = static_cast<int>(std::abs(static_cast<float>(coins) * 0.5f));
     } else if (patience > 20) {
-        tip = static_cast<int>(std::abs(coins * 0.25f));
+        tip = static_cast<int>(std::abs(static_cast<float>(coins) * 0.25f));
     }
     if (tip > 0) {
         riser(*this, at, fmt::format("+{} {}", tip, MultiLanguage("Tips")),

@@ -81,6 +81,30 @@ void ShopScene::build() {
     if (upgrade) upgrade->placeOverTheShop();
 }
 
+void ShopScene::publishLocks(const std::vector<std::vector<int>>& families) {
+    globals.UnlockItems.clear();
+    for (const auto& family : families) {
+        auto& group = globals.UnlockItems.emplace_back();
+        for (const int item : family) {
+            Sprite& lock = *lockOf(item);
+            lock.setTag(item);
+            group.push_back(handleOf(lock));
+        }
+    }
+}
+
+void ShopScene::unlockReached(std::span<const int> order) {
+    for (const int item : order) {
+        const int level = config_.GetUnlockedItemLevel(item);
+        if (level > globals.whichLevel) continue;
+        if (level > 0) {
+            for (const int row : unlockAchievementRows(item)) CallAchivement(row);
+        }
+        config_.SetUnlockedItemLevel(item, 0);
+        showUnlocked(item);
+    }
+}
+
 void ShopScene::walkthroughDecision(int level) {
     const bool done = config_.IsWalkThroughCompletedAtLevel(level);
     globals.isWalkThrough = !done;
@@ -313,8 +337,8 @@ float ShopScene::ItemGo2Item(Sprite& item, Node& target, bool jump) {
 }
 
 void ShopScene::ItemWithChild(const Node& item, Node& copy) {
-    for (std::size_t index = 0; index < item.children().size(); ++index) {
-        Node& child = *item.children()[index];
+    for (const auto& owned : item.children()) {
+        Node& child = *owned;
         auto* display = dynamic_cast<ProgressDisplay*>(&child);
         auto* particles = dynamic_cast<ParticleSystem*>(&child);
         auto* sprite = dynamic_cast<Sprite*>(&child);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/scene/director.h"
 #include "engine/services/audio.h"
@@ -59,8 +60,10 @@ protected:
     // The shop's own parts of the creation, in the order they run.
     virtual void buildBackdrop() {}
     virtual void buildStations() = 0;
-    /// Publishes the shop's lock sprites for the upgrade overlay.
+    /// Publishes the shop's lock sprites for the upgrade overlay, through `publishLocks`.
     virtual void setLock() = 0;
+    /// The sprite that covers an item until it is unlocked, if the shop has one for it.
+    virtual Sprite* lockOf(int item) const = 0;
     /// Shows the first step of the level's walkthrough.
     virtual void startWalkthrough() = 0;
     /// The other piece of a two-piece product, which follows it when it is served.
@@ -75,6 +78,14 @@ protected:
     Node& stations() const { return *stations_; }
     HintAnimation& hints() const { return *hints_; }
     void setDustbin(Sprite& dustbin) { dustbin_ = &dustbin; }
+    /// One group of locks for each family of items that the overlay sells one after another, each lock tagged with its
+    /// item.
+    void publishLocks(const std::vector<std::vector<int>>& families);
+    /// The unlock pass, in `order`: an item whose level is reached counts its achievement rows, if that level lay
+    /// ahead, and is unlocked for good and shown.
+    void unlockReached(std::span<const int> order);
+    /// Shows a reached item's station and takes its lock away.
+    virtual void showUnlocked(int item) = 0;
 
     // The walkthrough.
     bool IsWalkThroughTouch(const Node& node) const;

@@ -54,14 +54,6 @@ void WalletBar::refresh() {
         cells_.at(i).amount.setText(fmt::format("{}", balanceOf(i)));
 }
 
-std::optional<Wallet> WalletBar::cellAt(Vec2 at) const {
-    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
-        const Cell& cell = cells_.at(i);
-        if (cell.plus.contains(at) || cell.panel.contains(at)) return static_cast<Wallet>(i);
-    }
-    return std::nullopt;
-}
-
 bool WalletBar::tap(Vec2 at) {
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
         Cell& cell = cells_.at(i);

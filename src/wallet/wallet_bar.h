@@ -31,7 +31,6 @@ public:
     /// moment; returns whether one was hit.
     bool tap(Vec2 at);
     /// The cell under a point, which names the store's section to open.
-    std::optional<Wallet> cellAt(Vec2 at) const;
     /// Where coins that are paid to the wallet fly, in the screen's space.
     Vec2 coinTarget() const { return coinTarget_; }
     /// A cell: 0 coins, 1 diamonds, 2 tools.

@@ -8,8 +8,10 @@
 #include "state/challenges.h"
 #include "state/globals.h"
 #include "state/level_result.h"
+#include "state/shop_config.h"
 #include "support/game.h"
 #include "support/hub_road.h"
+#include "support/shop4_player.h"
 #include "support/stand_in_shop.h"
 #include "upgrades/power_up.h"
 
@@ -159,10 +161,10 @@ TEST_F(SuccessPopups, FillTheBarAndPayEveryStarEarned) {
         const int coins = getCoin();
         const int levelsWon = getIsAchievmentCompleted(kLevelsWon);
         open(percentage);
+        EXPECT_EQ(getCoin(), coins + paid) << "paid with the stars, in the level end's frame";
         game.advance(7.1s);
         EXPECT_EQ(sprites(shop.layer(), "SP_StarFill.png"), markers);
-        EXPECT_EQ(getCoin(), coins);
-        game.advance(100ms);
+        game.advance(1s);
         EXPECT_EQ(getCoin(), coins + paid);
         EXPECT_EQ(getIsAchievmentCompleted(kLevelsWon), levelsWon + 1);
     }
@@ -189,9 +191,9 @@ TEST_F(SuccessPopups, NextPaysTheLevelsCoinsOnceAndLetsTheGridPopTheStars) {
 }
 
 TEST_F(SuccessPopups, RetryForfeitsTheLevelsCoinsButNotTheStarsCoinsStillInFlight) {
+    const int coins = getCoin();
     open();
     advanceTo(6.7s);
-    const int coins = getCoin();
     game.tap(part("SP_RetryBtn.png"));
     game.advance(400ms);
     EXPECT_EQ(getCoin(), coins + 60);
@@ -199,6 +201,26 @@ TEST_F(SuccessPopups, RetryForfeitsTheLevelsCoinsButNotTheStarsCoinsStillInFligh
     game.advance(1s);
     EXPECT_EQ(getCoin(), coins + 60);
     EXPECT_THAT(game.host.requests, Not(Contains(HostRequest::ShowInterstitial)));
+}
+
+// The program may end at any frame; the one that stores a win's stars must hold their coins too.
+TEST(SuccessPopup, AWinEndedAsItsPopupOpensKeepsItsStarsWithTheirCoins) {
+    const TempFolder data;
+    int coins = 0;
+    int starCoins = 0;
+    {
+        Game game{{.dataFolder = data.path(), .shop = 4, .level = 3}};
+        openTheShop(game);
+        coins = getCoin();
+        ASSERT_TRUE(Shop4Player(game, shop4Of(game)).playLevel());
+        const std::array perStar{getCurLevel_GetPerStar1Coin(), getCurLevel_GetPerStar2Coin(),
+                                 getCurLevel_GetPerStar3Coin()};
+        for (int star = 1; star <= getCurLevel_GetStar(); ++star) starCoins += perStar.at(star - 1);
+    }
+    ASSERT_GT(starCoins, 0);
+    const Game again{{.dataFolder = data.path()}};
+    EXPECT_GT(ShopConfig{4}.GetNumberOfStarsAtLevel(3), 0);
+    EXPECT_EQ(getCoin(), coins + starCoins);
 }
 
 TEST_F(SuccessPopups, SwallowEveryTouchAndKeyUntilTheSceneHasGone) {

@@ -149,7 +149,7 @@ TEST(Orders, KeepToTheShopsTableAtEveryStageOfUnlocking) {
                                                         << (bought ? ", all bought" : "") << ", kind " << kind);
                         EXPECT_TRUE(allowed.contains(kind));
                         EXPECT_TRUE(kindsInOrder.insert(kind).second) << "no kind twice in an order";
-                        onePerOrder += std::ranges::count(menu.onePerOrder, kind);
+                        onePerOrder += static_cast<int>(std::ranges::count(menu.onePerOrder, kind));
                         ASSERT_EQ(static_cast<int>(product.children().size()), menu.childrenOfKind.at(kind));
                         for (const auto& child : product.children()) {
                             if (child->tag() != kNoTag && child->tag() != 23) {

@@ -103,7 +103,7 @@ enum class Stock { All, FirstLevel };
 Shop buildShop(Game& game, Stock stock) {
     const bool all = stock == Stock::All;
     Shop shop{};
-    Layer& layer = game.scene().add<Layer>({.z = 10});
+    auto& layer = game.scene().add<Layer>({.z = 10});
     shop.layer = &layer;
     sprite(layer, "shop_1_bg.png", {.at = {512, 594}});
     addCustomers(layer);
@@ -230,7 +230,7 @@ TEST(Shots, shop1_first_level) {
 
 TEST(Shots, shop1_orders) {
     Game game{{.draws = true}};
-    Layer& layer = game.scene().add<Layer>({.z = 10});
+    auto& layer = game.scene().add<Layer>({.z = 10});
     sprite(layer, "shop_1_bg.png", {.at = {512, 594}});
     sprite(layer, "shop_1_main_table.png", {.at = {512, 384}});
     Node& bubbles = layer.add<Node>();
@@ -264,9 +264,9 @@ TEST(Shots, shop1_orders) {
                                       {.shape = 3, .cream = 1, .topping = 4, .fruit = 2},
                                       {.shape = 4, .cream = 1, .topping = 6}}};
     for (std::size_t k = 0; k < cones.size(); ++k) {
-        const float column = static_cast<float>(k % 6);
-        const float row = static_cast<float>(k / 6);
-        order(cone(cones[k]), {60 + 170 * column, 600 - 290 * row});
+        const auto column = static_cast<float>(k % 6);
+        const std::size_t line = k / 6;
+        order(cone(cones[k]), {60 + 170 * column, 600 - 290 * static_cast<float>(line)});
     }
     order(cone({.shape = 1, .cream = 3, .topping = 5}), {-60, 310});
     layer.setScale(kShopScale);

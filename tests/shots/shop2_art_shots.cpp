@@ -136,10 +136,10 @@ void addCustomers(Layer& layer) {
 }
 
 void addSlush(Node& stations, const Shown& shown, bool made) {
-    for (std::size_t i = 0; i < kCups.size(); ++i) {
-        auto& cup = sprite(stations, "PRV2_slushReady.png", {.at = kCups[i], .visible = made});
+    for (const Vec2 at : kCups) {
+        auto& cup = sprite(stations, "PRV2_slushReady.png", {.at = at, .visible = made});
         sprite(cup, "PRV2_slushReadyShadow.png", {.at = {17, -17}, .z = -1, .name = "SHADOW"});
-        addLock(stations, "PRV2_slushReadyLock.png", {.at = kCups[i]}, shown);
+        addLock(stations, "PRV2_slushReadyLock.png", {.at = at}, shown);
     }
     auto& bottom = sprite(stations, "PRV2_slushMachineBottom.png", {.at = kSlushMachine, .visible = shown()});
     auto& glass = sprite(bottom, "PRV2_slushGlassBack.png", {.at = {100, 219}});
@@ -190,7 +190,7 @@ void addChurns(Node& stations, const Shown& shown, bool made) {
         const char* dough = k == 0 ? "PRV2_icecream_scoope.png" : "PRV2_icecreamMachineDough0.png";
         sprite(machine, dough, {.at = {53, 95}, .name = "FLOUR", .visible = made && k < 2});
         auto& flour = machine.add<ParticleSystem>({.at = {50, 80}}, "FlourParticle.plist");
-        if (!(made && k == 1)) flour.stop();
+        if (!made || k != 1) flour.stop();
         sprite(machine, "PRV2_icecreamMachineBowlFront.png", {.at = {50, 106}});
         sprite(machine, made && k == 1 ? "PRV2_icecreamMachineOn.png" : "PRV2_icecreamMachineOff.png",
                {.at = {60, 21}});
@@ -290,7 +290,7 @@ Shop buildShop(Game& game, Stock stock) {
     const Shown shown{stock == Stock::All};
     const bool made = stock == Stock::All;
     Shop shop{};
-    Layer& layer = game.scene().add<Layer>({.z = 10});
+    auto& layer = game.scene().add<Layer>({.z = 10});
     shop.layer = &layer;
     sprite(layer, "PRV2_bg.png", {.at = {-kLeft, 404}, .anchor = {0, 0}});
     addCustomers(layer);
@@ -344,7 +344,7 @@ TEST(Shots, shop2_first_level) {
 
 TEST(Shots, shop2_orders) {
     Game game{{.draws = true}};
-    Layer& layer = game.scene().add<Layer>({.z = 10});
+    auto& layer = game.scene().add<Layer>({.z = 10});
     sprite(layer, "PRV2_bg.png", {.at = {-kLeft, 404}, .anchor = {0, 0}});
     auto& stations = layer.add<Node>({.at = {-kLeft, 0}});
     sprite(stations, "PRV2_shopdesk.png", {.anchor = {0, 0}});

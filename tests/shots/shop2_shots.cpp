@@ -19,6 +19,7 @@ std::vector<int> tagsOf(const Node& item) {
 /// What the stations have finished, ready to be served.
 std::vector<const Sprite*> finished(const Parvola_2& shop) {
     std::vector<const Sprite*> items;
+    items.reserve(Parvola_2::kPlaces + 9);
     for (int p = 0; p < Parvola_2::kPlaces; ++p) items.push_back(shop.bowl(p).bowl);
     for (int j = 0; j < 3; ++j) items.push_back(shop.juice(j).glass);
     for (int cup = 0; cup < 2; ++cup) items.push_back(&shop.slushCup(cup));
@@ -48,18 +49,7 @@ TEST(Shots, shop2_first_level_and_walkthrough) {
     game.advance(1s);
     game.screenshot("shop2_level1");
     openTheShop(game);
-    Shop2Player player{game, shop};
-    const Node* shown = nullptr;
-    int step = 0;
-    for (int moment = 0; moment < 600 && globals.isWalkThrough; ++moment) {
-        if (shop.hintedNode() != shown) {
-            shown = shop.hintedNode();
-            game.advance(1.6s);
-            game.screenshot("shop2_level1_step_" + std::to_string(++step));
-        }
-        player.act();
-        game.advance(150ms);
-    }
+    Shop2Player{game, shop}.shootWalkthroughSteps("shop2_level1");
 }
 
 TEST(Shots, shop2_in_play_and_products) {

@@ -32,7 +32,7 @@ struct Shown {
 
 /// The scene squeezed to 0.8 across, with its stations on a layer shifted left, as the shop builds it.
 Node& buildScene(Game& game) {
-    Layer& scene = game.scene().add<Layer>({.z = 10});
+    auto& scene = game.scene().add<Layer>({.z = 10});
     scene.setScale(Scale{0.8f, 1});
     scene.setAnchor({0.5f, 0.5f});
     sprite(scene, "PRV3_bg.png", {.at = {-130, 360}, .anchor = {0, 0}});

@@ -67,18 +67,7 @@ TEST(Shots, shop3_level1) {
     Game game{{.draws = true, .shop = 3, .level = 1}};
     Parvola_3& shop = shop3Of(game);
     openTheShop(game);
-    Shop3Player player{game, shop};
-    const Node* shown = nullptr;
-    int step = 0;
-    for (int moment = 0; moment < 600 && globals.isWalkThrough; ++moment) {
-        if (shop.hintedNode() != shown) {
-            shown = shop.hintedNode();
-            game.advance(1.6s);
-            game.screenshot("shop3_level1_step_" + std::to_string(++step));
-        }
-        player.act();
-        game.advance(150ms);
-    }
+    Shop3Player{game, shop}.shootWalkthroughSteps("shop3_level1");
     game.advance(3s);
     game.screenshot("shop3_level1_played");
 }
@@ -88,18 +77,7 @@ TEST(Shots, shop3_walkthrough_steps) {
         Game game{{.draws = true, .shop = 3, .level = level}};
         Parvola_3& shop = shop3Of(game);
         openTheShop(game);
-        Shop3Player player{game, shop};
-        const Node* shown = nullptr;
-        int step = 0;
-        for (int moment = 0; moment < 600 && globals.isWalkThrough; ++moment) {
-            if (shop.hintedNode() != shown) {
-                shown = shop.hintedNode();
-                game.advance(1.6s);
-                game.screenshot("shop3_level" + std::to_string(level) + "_step_" + std::to_string(++step));
-            }
-            player.act();
-            game.advance(150ms);
-        }
+        Shop3Player{game, shop}.shootWalkthroughSteps("shop3_level" + std::to_string(level));
     }
 }
 

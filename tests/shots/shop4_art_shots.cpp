@@ -200,7 +200,8 @@ void addTubs(Shop& shop, const Shown& shown) {
 void addBowls(Node& layer, const Shown& shown) {
     sprite(layer, "prv4_topping_Desk.png", {.at = {758, 290}});
     for (int b = 0; b < 8; ++b) {
-        const float scale = 0.85f + 0.05f * static_cast<float>(b / 2);
+        const int pair = b / 2;
+        const float scale = 0.85f + 0.05f * static_cast<float>(pair);
         auto& bowl = sprite(layer, "prv4_toppingBowlBack.png", {.at = kBowls[b], .scale = scale});
         sprite(bowl, numbered("prv4_toppingInBowl_{}.png", b),
                {.at = bowl.center() + Vec2{0, 5}, .visible = shown(b == 7)});
@@ -263,7 +264,7 @@ void addMachine(Shop& shop, const Shown& shown) {
 Shop buildShop(Game& game, Stock stock) {
     const Shown shown{stock == Stock::All};
     Shop shop{};
-    Layer& layer = game.scene().add<Layer>({.z = 10});
+    auto& layer = game.scene().add<Layer>({.z = 10});
     shop.layer = &layer;
     sprite(layer, "prv4_bg.png", {.at = {568, 384}});
     addCustomers(layer);
@@ -454,7 +455,7 @@ TEST(Shots, shop4_at_work) {
 
 TEST(Shots, shop4_orders) {
     Game game{{.draws = true}};
-    Layer& layer = game.scene().add<Layer>({.z = 10});
+    auto& layer = game.scene().add<Layer>({.z = 10});
     sprite(layer, "prv4_bg.png", {.at = {568, 384}});
     sprite(layer, "prv4_desk.png", {.at = {568, 237}});
     Node& bubbles = layer.add<Node>();
@@ -479,9 +480,10 @@ TEST(Shots, shop4_orders) {
     order(cone({.flavours = {3}, .cream = true}), {420, 560});
     for (int k = 0; k < 6; k += 2) {
         const Shake shake{.flavour = k, .topTopping = 2 + k, .strawberry = k == 2, .wafers = k == 4};
+        const int column = k / 2;
         order([shake](Node& parent,
                       Vec2 at) -> Sprite& { return addOrderedShake(parent, {.at = at, .scale = 0.45f}, shake); },
-              {520 + 85.0f * static_cast<float>(k / 2), 560});
+              {520 + 85.0f * static_cast<float>(column), 560});
     }
     for (int s = 0; s < 3; ++s) {
         order([s](Node& parent, Vec2 at) -> Sprite& { return addOrderedSlush(parent, {.at = at, .scale = 0.6f}, s); },

@@ -11,18 +11,7 @@ void shootEachStep(int level, const std::string& name) {
     Game game{{.draws = true, .shop = 4, .level = level}};
     Parvola_4& shop = shop4Of(game);
     openTheShop(game);
-    Shop4Player player{game, shop};
-    const Node* shown = nullptr;
-    int step = 0;
-    for (int moment = 0; moment < 600 && globals.isWalkThrough; ++moment) {
-        if (shop.hintedNode() != shown) {
-            shown = shop.hintedNode();
-            game.advance(1.6s);
-            game.screenshot(name + "_step_" + std::to_string(++step));
-        }
-        player.act();
-        game.advance(150ms);
-    }
+    Shop4Player{game, shop}.shootWalkthroughSteps(name);
 }
 
 }  // namespace
@@ -50,7 +39,7 @@ TEST(Shots, shop4_in_play) {
         }
         return count;
     };
-    for (int moment = 0; moment < 2000 && !(moment > 200 && waiting() >= 3 && shop.place(0).blender->isBusy());
+    for (int moment = 0; moment < 2000 && (moment <= 200 || waiting() < 3 || !shop.place(0).blender->isBusy());
          ++moment) {
         player.act();
         game.advance(150ms);

@@ -43,8 +43,8 @@ std::shared_ptr<Sprite> itemLike(const Sprite& slot) {
 }
 
 void waitUntilOrdered(Game& game, const Customer& customer) {
-    for (int frame = 0; frame < 60 * 20 && !(customer.stage == Customer::Stage::AtCounter &&
-                                             customer.bubble->scale() == 1 && !customer.bubble->isBusy());
+    for (int frame = 0; frame < 60 * 20 && (customer.stage != Customer::Stage::AtCounter ||
+                                            customer.bubble->scale() != 1 || customer.bubble->isBusy());
          ++frame)
         game.advance(kFrame);
 }

@@ -190,7 +190,7 @@ bool Shop3Player::makeBowls() {
             // A scoop goes to the highest bowl still without one.
             int first = 5;
             while (first >= 0 &&
-                   !(shop_.bowlPlace(first).bowl->isVisible() && !shop_.bowlPlace(first).marker->isVisible())) {
+                   (!shop_.bowlPlace(first).bowl->isVisible() || shop_.bowlPlace(first).marker->isVisible())) {
                 --first;
             }
             if (first == p && cream.spoon->isVisible() && cream.scoop->scale() == kScoopReady) return tap(*cream.tub);

@@ -161,10 +161,10 @@ bool Shop4Player::buildMilkshake(const std::vector<Order>& shakes) {
         const Sprite& wanted = *order->slot;
         if (tagOf(wanted, 2) != kNoTag && !glass.topping0->isVisible()) return tap(*shop_.bowl(0).topping);
         if (tagOf(wanted, 3) != kNoTag && !glass.topping1->isVisible()) {
-            return !(coneTakesToppings && !cone.bowlTopping->isVisible()) && tap(*shop_.bowl(1).topping);
+            return (!coneTakesToppings || cone.bowlTopping->isVisible()) && tap(*shop_.bowl(1).topping);
         }
         if (tagOf(wanted, 6) != kNoTag && !glass.top->isVisible()) {
-            return !(coneTakesToppings && !cone.bottleTopping->isVisible()) &&
+            return (!coneTakesToppings || cone.bottleTopping->isVisible()) &&
                    tap(*shop_.bowl(tagOf(wanted, 6) - 15).topping);
         }
         if (tagsOf(*glass.back) == tagsOf(wanted)) return tap(*glass.back);

@@ -37,6 +37,20 @@ bool ShopPlayer::playLevel(Seconds limit) {
     return false;
 }
 
+void ShopPlayer::shootWalkthroughSteps(const std::string& name) {
+    const Node* shown = nullptr;
+    int step = 0;
+    for (int moment = 0; moment < 600 && globals.isWalkThrough; ++moment) {
+        if (shop_.hintedNode() != shown) {
+            shown = shop_.hintedNode();
+            game_.advance(1.6s);
+            game_.screenshot(name + "_step_" + std::to_string(++step));
+        }
+        act();
+        game_.advance(150ms);
+    }
+}
+
 std::vector<ShopPlayer::Order> ShopPlayer::ordersOfKind(int kind) const {
     std::vector<Order> orders;
     const Character& customers = shop_.customers();

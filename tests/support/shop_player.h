@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "play/customers.h"
@@ -40,6 +41,8 @@ public:
     bool playLevel(Seconds limit = 20min);
     /// One look at the counter and at most one touch.
     virtual void act() = 0;
+    /// Plays the level's walkthrough to its end, with a shot `name_step_N` of each step once its panel has come down.
+    void shootWalkthroughSteps(const std::string& name);
 
     int taps() const { return taps_; }
 

@@ -82,6 +82,7 @@ void Stage::frame(Seconds frameTime, const std::function<void()>& giveInput) {
     if (giveInput) giveInput();
     time_ += std::chrono::round<Moment::duration>(frameTime);
     engine_.advance(frameTime);
+    if (afterFrame) afterFrame(frameTime);
 }
 
 void Stage::advance(Seconds duration, Seconds frameTime) {

@@ -63,6 +63,9 @@ public:
     /// For resources that are known to be still to come: these may be missing, or not.
     void tolerateBroken(std::function<bool(const std::string&)> isTolerated) { tolerated_ = std::move(isTolerated); }
 
+    /// Called after every frame with its length, for a test that watches the game as it runs.
+    std::function<void(Seconds)> afterFrame;
+
     RecordingHost host;
     RecordingPlatform platform;
     RecordingSpeaker speaker;

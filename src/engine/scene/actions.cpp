@@ -61,12 +61,6 @@ Action scaleTo(Seconds duration, Scale target, Ease ease) {
     });
 }
 
-Action scaleBy(Seconds duration, float factor, Ease ease) {
-    return lazily([=](Node& node) {
-        return scaleTo(duration, {node.scales().x * factor, node.scales().y * factor}, ease);
-    });
-}
-
 Action rotateTo(Seconds duration, float degrees, Ease ease) {
     return tween(duration, ease, [=](Node& node) {
         return [=, &node, start = node.rotation()](float t) { node.setRotation(std::lerp(start, degrees, t)); };

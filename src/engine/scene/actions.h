@@ -23,7 +23,6 @@ Action jumpBy(Seconds duration, Vec2 offset, Hops hops, Ease ease = linear);
 Action curveTo(Seconds duration, Vec2 firstControl, Vec2 secondControl, Vec2 target);
 
 Action scaleTo(Seconds duration, Scale target, Ease ease = linear);
-Action scaleBy(Seconds duration, float factor, Ease ease = linear);
 Action rotateTo(Seconds duration, float degrees, Ease ease = linear);
 Action rotateBy(Seconds duration, float degrees, Ease ease = linear);
 

@@ -33,7 +33,6 @@ public:
 
     void pause() { paused_ = true; }
     void resume();
-    bool isPaused() const { return paused_; }
     bool takesInput() const { return scene_ && !paused_ && !isInTransition(); }
 
     void advance(Seconds frameTime);

@@ -20,7 +20,6 @@ public:
 
     /// Mirrors the picture left to right, but not the children.
     void setFlipped(bool flipped) { flipped_ = flipped; }
-    bool isFlipped() const { return flipped_; }
 
 protected:
     void paint(Canvas& canvas, const Transform& toWindow) const override;

@@ -213,28 +213,15 @@ void Parvola_1::showStation(int item) {
     }
 }
 
-void Parvola_1::CheckItemUnlocked() {
-    const ShopConfig config = Parvola_1_Config;
-    for (const int item : kUnlockOrder) {
-        const int level = config.GetUnlockedItemLevel(item);
-        if (level > globals.whichLevel) continue;
-        if (level > 0) {
-            for (const int row : unlockAchievementRows(item)) CallAchivement(row);
-        }
-        config.SetUnlockedItemLevel(item, 0);
-        showStation(item);
-        if (Sprite* lock = lockOf(item)) lock->hide();
-    }
+void Parvola_1::CheckItemUnlocked() { unlockReached(kUnlockOrder); }
+
+void Parvola_1::showUnlocked(int item) {
+    showStation(item);
+    if (Sprite* lock = lockOf(item)) lock->hide();
 }
 
 void Parvola_1::setLock() {
-    const std::vector<std::vector<int>> families{{15, 16, 17, 18}, {7, 6, 8, 9, 10, 11},    {12, 13}, {0, 1, 2},
-                                                 {3, 4, 5},        {19, 20, 21, 22, 23, 24}};
-    globals.UnlockItems.clear();
-    for (const auto& family : families) {
-        auto& group = globals.UnlockItems.emplace_back();
-        for (const int item : family) group.push_back(handleOf(*lockOf(item)));
-    }
+    publishLocks({{15, 16, 17, 18}, {7, 6, 8, 9, 10, 11}, {12, 13}, {0, 1, 2}, {3, 4, 5}, {19, 20, 21, 22, 23, 24}});
 }
 
 }  // namespace parvola

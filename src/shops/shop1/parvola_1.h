@@ -58,7 +58,6 @@ public:
     const ConePlace& place(int place) const { return places_[place]; }
     const Machine& machine(int machine) const { return machines_[machine]; }
     Sprite& flyingCone() const { return *flyingCone_; }
-    Sprite& coneBusy() const { return *coneBusy_; }
     Sprite& dustbin() const { return *dustbin_; }
     Sprite& background() const { return *background_; }
 
@@ -76,7 +75,8 @@ private:
     void buildServingStand();
     void setLock() override;
     void showStation(int item);
-    Sprite* lockOf(int item) const;
+    Sprite* lockOf(int item) const override;
+    void showUnlocked(int item) override;
 
     // Touches.
     bool onStationTouchBegan(Vec2 at) override;

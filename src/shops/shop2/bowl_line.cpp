@@ -97,7 +97,7 @@ bool Parvola_2::tapContainer(Vec2 at) {
     if (!containerDough_->isVisible() || !container_->contains(at) || !IsWalkThroughTouch(*container_)) return false;
     audio().playEffect(kCommonTap);
     int k = 2;
-    while (k >= 0 && !(churns_[k].machine->isVisible() && !churns_[k].dough->isVisible())) --k;
+    while (k >= 0 && (!churns_[k].machine->isVisible() || churns_[k].dough->isVisible())) --k;
     if (k < 0) {
         NoSpaceAvailable(here(*containerDough_), false);
         return true;

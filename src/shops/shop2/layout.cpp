@@ -110,7 +110,7 @@ void Parvola_2::buildSlush() {
     }
     Sprite& bottom = hidden(layer.add<Sprite>({.at = {49, 278}}, "PRV2_slushMachineBottom.png"));
     slush_.bottom = &bottom;
-    Sprite& glass = bottom.add<Sprite>({.at = {100, 219}}, "PRV2_slushGlassBack.png");
+    auto& glass = bottom.add<Sprite>({.at = {100, 219}}, "PRV2_slushGlassBack.png");
     slush_.glass = &glass;
     slush_.stream = &AddParticle(glass, "LiquidParticle.plist", {17, 58}, {.stopped = true});
     slush_.slush = &glass.add<ProgressDisplay>({.at = {glass.size().width / 2, 29}, .anchor = {0.5f, 0}},
@@ -124,7 +124,7 @@ void Parvola_2::buildSlush() {
 }
 
 void Parvola_2::buildJuiceMachine() {
-    Sprite& machine = stations().add<Sprite>({.at = {1021, 432}}, "PRV2_juiceMachine.png");
+    auto& machine = stations().add<Sprite>({.at = {1021, 432}}, "PRV2_juiceMachine.png");
     juiceMachine_ = &machine;
     machine.add<Sprite>({.at = machine.center()}, "PRV2_juiceMachineStand.png");
     for (int j = 0; j < 3; ++j) {
@@ -193,7 +193,7 @@ void Parvola_2::buildBowls() {
         Bowl& bowl = bowls_[p];
         const float scale = p < 3 ? 0.85f : 1.0f;
         bowl.place = &hidden(stations().add<Sprite>({.at = kPlaceAt[p], .scale = scale}));
-        Sprite& back =
+        auto& back =
             stations().add<Sprite>({.at = kPlaceAt[p] + Vec2{-2, 19}, .scale = scale}, "PRV2_IcecreamBowlBack.png");
         bowl.bowl = &back;
         bowl.fruitBack = &back.add<Sprite>({.at = {69, 69}}, "PRV2_icecreamStrawberryBack.png");
@@ -334,44 +334,28 @@ void Parvola_2::showStation(int item) {
     }
 }
 
-void Parvola_2::CheckItemUnlocked() {
-    const ShopConfig config = Parvola_2_Config;
-    for (const int item : kUnlockOrder) {
-        const int level = config.GetUnlockedItemLevel(item);
-        if (level > globals.whichLevel) continue;
-        if (level > 0) {
-            for (const int row : achievementRowsOf(item)) CallAchivement(row);
-        }
-        config.SetUnlockedItemLevel(item, 0);
-        showStation(item);
-        lockOf(item)->hide();
-    }
+void Parvola_2::CheckItemUnlocked() { unlockReached(kUnlockOrder); }
+
+void Parvola_2::showUnlocked(int item) {
+    showStation(item);
+    lockOf(item)->hide();
 }
 
 void Parvola_2::setLock() {
-    const std::vector<std::vector<int>> families{{35},
-                                                 {36, 37},
-                                                 {31, 32, 33},
-                                                 {15, 14, 13, 12},
-                                                 {22, 23},
-                                                 {34},
-                                                 {25, 26, 27, 28, 29, 30},
-                                                 {16, 17, 18, 19, 20},
-                                                 {21},
-                                                 {4, 5, 6},
-                                                 {3},
-                                                 {24},
-                                                 {7, 8, 9},
-                                                 {10, 11}};
-    globals.UnlockItems.clear();
-    for (const auto& family : families) {
-        auto& group = globals.UnlockItems.emplace_back();
-        for (const int item : family) {
-            Sprite& lock = *lockOf(item);
-            lock.setTag(item);
-            group.push_back(handleOf(lock));
-        }
-    }
+    publishLocks({{35},
+                  {36, 37},
+                  {31, 32, 33},
+                  {15, 14, 13, 12},
+                  {22, 23},
+                  {34},
+                  {25, 26, 27, 28, 29, 30},
+                  {16, 17, 18, 19, 20},
+                  {21},
+                  {4, 5, 6},
+                  {3},
+                  {24},
+                  {7, 8, 9},
+                  {10, 11}});
 }
 
 }  // namespace parvola

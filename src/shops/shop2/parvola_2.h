@@ -109,7 +109,6 @@ public:
     Sprite& stackBowl() const { return *stackBowl_; }
     Sprite& container() const { return *container_; }
     Sprite& containerDough() const { return *containerDough_; }
-    Sprite& carpet() const { return *carpet_; }
     Sprite& dustbin() const { return *dustbin_; }
 
 private:
@@ -124,7 +123,8 @@ private:
     void buildPlates();
     void buildCounterFront();
     void setLock() override;
-    Sprite* lockOf(int item) const;
+    Sprite* lockOf(int item) const override;
+    void showUnlocked(int item) override;
     void showStation(int item);
 
     // Touches.

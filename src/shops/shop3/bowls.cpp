@@ -112,7 +112,7 @@ bool Parvola_3::tapTubs(Vec2 at) {
         PlaySFX("ingredient tap 3.mp3");
         const bool ready = tub.spoon->isVisible() && tub.scoop->scale() == kScoopReady;
         int v = 5;
-        while (v >= 0 && !(ready && places_[v].bowl->isVisible() && !places_[v].marker->isVisible())) --v;
+        while (v >= 0 && (!ready || !places_[v].bowl->isVisible() || places_[v].marker->isVisible())) --v;
         if (v < 0) {
             NoSpaceAvailable(onLayer(cream), true);
             return true;
@@ -163,7 +163,7 @@ bool Parvola_3::tapSyrups(Vec2 at) {
         if (!reacts(bottle, bottle, at)) continue;
         answerTap(bottle);
         int k = 5;
-        while (k >= 0 && !(holdsScoop(places_[k]) && !places_[k].syrup->isVisible())) --k;
+        while (k >= 0 && (!holdsScoop(places_[k]) || places_[k].syrup->isVisible())) --k;
         if (k < 0) {
             NoSpaceAvailable(onLayer(bottle), true);
             return true;
@@ -186,7 +186,7 @@ bool Parvola_3::tapSticks(Vec2 at) {
     TapEffect(sticks);
     PlaySFX("ingredient tap 3.mp3");
     int m = 5;
-    while (m >= 0 && !(holdsScoop(places_[m]) && !places_[m].stick->isVisible())) --m;
+    while (m >= 0 && (!holdsScoop(places_[m]) || places_[m].stick->isVisible())) --m;
     if (m < 0) {
         NoSpaceAvailable(onLayer(sticks), true);
         return true;
@@ -205,7 +205,7 @@ bool Parvola_3::tapFruits(Vec2 at) {
         TapEffect(fruit);
         PlaySFX("ingredient tap 3.mp3");
         int z = 5;
-        while (z >= 0 && !(holdsScoop(places_[z]) && !places_[z].topping->isVisible())) --z;
+        while (z >= 0 && (!holdsScoop(places_[z]) || places_[z].topping->isVisible())) --z;
         if (z < 0) {
             NoSpaceAvailable(onLayer(fruit), true);
             return true;

@@ -99,7 +99,7 @@ bool Parvola_3::tapCandyMachine(Vec2 at) {
     answerTap(*machine.machine);
     // Only a plate that is unlocked takes a candy: one that is not is not even seen.
     int m = 3;
-    while (m >= 0 && !(candyPlates_[m].plate->isVisible() && !candyPlates_[m].candy->isVisible())) --m;
+    while (m >= 0 && (!candyPlates_[m].plate->isVisible() || candyPlates_[m].candy->isVisible())) --m;
     if (m < 0) {
         NoSpaceAvailable(onLayer(spinning), false);
         TapEffectWrong(*machine.machine);

@@ -96,7 +96,7 @@ void Parvola_3::buildStations() {
     constexpr std::array<Vec2, 4> kSpoons{{{755, 390}, {785, 340}, {815, 280}, {845, 205}}};
     for (int q = 0; q < 4; ++q) {
         Tub& tub = tubs_[q];
-        const float step = static_cast<float>(q);
+        const auto step = static_cast<float>(q);
         tub.crumbs = &AddParticle(layer, "ScoopeParticle.plist", tub.tub->position() + Vec2{-10 - step, -3 * step},
                                   {.stopped = true});
         tub.crumbs->setPicture(tub.tub->picture().name);
@@ -113,7 +113,7 @@ void Parvola_3::buildColdDrinkMakers() {
         ColdDrinkMaker& made = coldDrinks_[k];
         const float scale = 0.6f + 0.05f * static_cast<float>(k);
         made.maker = &hidden(layer.add<Sprite>({.at = kMakers[k], .scale = scale}, "PRV2_slushMachineBottom.png"));
-        Sprite& glass = made.maker->add<Sprite>({.at = {100, 203}, .scale = 1.25f}, "PRV3_slushGlassBack.png");
+        auto& glass = made.maker->add<Sprite>({.at = {100, 203}, .scale = 1.25f}, "PRV3_slushGlassBack.png");
         made.glass = &glass;
         made.pour = &AddParticle(glass, "LiquidParticle.plist", {18, 61}, {.stopped = true});
         made.pour->setPicture("PRV3_slush.png");
@@ -139,7 +139,7 @@ void Parvola_3::buildSofty() {
     SoftyMachine& softy = softy_;
     softy.machine = &hidden(layer.add<Sprite>({.at = {302, 326}}, "PRV3_Softy_Machine.png"));
     softy.lock = &lockAt(layer, "PRV3_Softy_MachineLock.png", softy.machine->position() + Vec2{-5, -45});
-    Sprite& cone = softy.machine->add<Sprite>({.at = {58, 58}}, "PRV3_softy_cone_back.png");
+    auto& cone = softy.machine->add<Sprite>({.at = {58, 58}}, "PRV3_softy_cone_back.png");
     softy.cone = &cone;
     softy.pour = &AddParticle(cone, "LiquidParticle.plist", {15, 68}, {.stopped = true});
     softy.cream = &cone.add<ProgressDisplay>({.at = {16, 53}}, "PRV3_softy_cone_cream1.png", Fill::Upwards);
@@ -194,7 +194,7 @@ void Parvola_3::buildSlush() {
         maker.maker = &hidden(layer.add<Sprite>({.at = kMakers[m]}, "QVX3_DrinkMachine_Below.png"));
         maker.lock = &lockAt(layer, "QVX3_DrinkMachine_Lock.png", kMakers[m]);
         maker.maker->add<Sprite>({.at = {67, -6}, .z = -1}, "QVX3_DrinkMachine_Shadow.png");
-        Sprite& jug = maker.maker->add<Sprite>({.at = {41, 66}}, "PRV3_DrinkMachineGlassBack.png");
+        auto& jug = maker.maker->add<Sprite>({.at = {41, 66}}, "PRV3_DrinkMachineGlassBack.png");
         maker.jug = &jug;
         maker.pour = &AddParticle(jug, "LiquidParticle.plist", {18, 22}, {.stopped = true});
         maker.pour->setPicture(drink);
@@ -376,49 +376,33 @@ Sprite* Parvola_3::lockOf(int item) const {
     }
 }
 
-void Parvola_3::CheckItemUnlocked() {
-    const ShopConfig config = Parvola_3_Config;
-    for (const int item : kUnlockOrder) {
-        const int level = config.GetUnlockedItemLevel(item);
-        if (globals.whichLevel < level) continue;
-        if (level > 0) {
-            for (const int row : unlockAchievementRows(item)) CallAchivement(row);
-        }
-        config.SetUnlockedItemLevel(item, 0);
-        for (Sprite* station : stationsOf(item)) station->show();
-        lockOf(item)->hide();
-    }
+void Parvola_3::CheckItemUnlocked() { unlockReached(kUnlockOrder); }
+
+void Parvola_3::showUnlocked(int item) {
+    for (Sprite* station : stationsOf(item)) station->show();
+    lockOf(item)->hide();
 }
 
 void Parvola_3::setLock() {
-    const std::vector<std::vector<int>> families{{39, 40, 41},
-                                                 {0},
-                                                 {1},
-                                                 {21, 22, 23},
-                                                 {30},
-                                                 {6},
-                                                 {7},
-                                                 {2},
-                                                 {31, 32, 33, 34},
-                                                 {8},
-                                                 {9},
-                                                 {18, 19, 20},
-                                                 {24, 25, 26, 27, 28, 29},
-                                                 {10, 11, 12, 13},
-                                                 {15, 16, 17, 14},
-                                                 {4},
-                                                 {5},
-                                                 {35, 36},
-                                                 {37, 38}};
-    globals.UnlockItems.clear();
-    for (const auto& family : families) {
-        auto& group = globals.UnlockItems.emplace_back();
-        for (const int item : family) {
-            Sprite& lock = *lockOf(item);
-            lock.setTag(item);
-            group.push_back(handleOf(lock));
-        }
-    }
+    publishLocks({{39, 40, 41},
+                  {0},
+                  {1},
+                  {21, 22, 23},
+                  {30},
+                  {6},
+                  {7},
+                  {2},
+                  {31, 32, 33, 34},
+                  {8},
+                  {9},
+                  {18, 19, 20},
+                  {24, 25, 26, 27, 28, 29},
+                  {10, 11, 12, 13},
+                  {15, 16, 17, 14},
+                  {4},
+                  {5},
+                  {35, 36},
+                  {37, 38}});
 }
 
 }  // namespace parvola

@@ -137,7 +137,8 @@ private:
     void buildParked();
     void setLock() override;
     std::vector<Sprite*> stationsOf(int item) const;
-    Sprite* lockOf(int item) const;
+    Sprite* lockOf(int item) const override;
+    void showUnlocked(int item) override;
 
     // Touches.
     bool onStationTouchBegan(Vec2 at) override;

@@ -56,7 +56,7 @@ bool Parvola_3::tapCupThumb(Vec2 at) {
     if (!reacts(thumb, thumb, at)) return false;
     answerTap(thumb);
     int l = 2;
-    while (l >= 0 && !(!coldDrinks_[l].glass->isVisible() && coldDrinks_[l].maker->isVisible())) --l;
+    while (l >= 0 && (coldDrinks_[l].glass->isVisible() || !coldDrinks_[l].maker->isVisible())) --l;
     if (l < 0) {
         NoSpaceAvailable(onLayer(thumb), false);
         TapEffectWrong(thumb);

@@ -21,7 +21,7 @@ bool Parvola_3::tapSlushMakers(Vec2 at) {
         answerTap(*maker.maker);
         const float fill = maker.fill->percentage();
         if (fill == 100) {
-            NoSpaceAvailable(onLayer(*maker.jugFront), maker.jug->isVisible() ? false : true);
+            NoSpaceAvailable(onLayer(*maker.jugFront), !maker.jug->isVisible());
             return true;
         }
         if (fill > 0) return true;

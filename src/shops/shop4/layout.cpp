@@ -67,8 +67,9 @@ void Parvola_4::buildStations() {
     add<Sprite>({.at = {160, 265}}, "prv4_flavourContainerFront.png");
     for (int k = 0; k < 6; ++k) {
         FlavourTub& tub = tubs_[k];
-        tub.crumbs =
-            &AddParticle(*this, "ScoopeParticle.plist", kTubs[k] + Vec2{-10.0f - k, -3.0f * k}, {.stopped = true});
+        tub.crumbs = &AddParticle(*this, "ScoopeParticle.plist",
+                                  kTubs[k] + Vec2{-10.0f - static_cast<float>(k), -3.0f * static_cast<float>(k)},
+                                  {.stopped = true});
         tub.crumbs->setPicture(fmt::format("prv4_flavour_{}.png", k));
         tub.spoonHome = kTubs[k] + (k < 3 ? Vec2{50, 60} : Vec2{80, 65});
         tub.spoon = &hidden(add<Sprite>({.at = tub.spoonHome, .z = 1, .anchor = {1, 1}, .scale = k < 3 ? 0.8f : 0.9f},
@@ -95,7 +96,8 @@ void Parvola_4::buildStations() {
     add<Sprite>({.at = {758, 290}}, "prv4_topping_Desk.png");
     for (int b = 0; b < 8; ++b) {
         ToppingBowl& bowl = bowls_[b];
-        const float scale = 0.85f + 0.05f * static_cast<float>(b / 2);
+        const int pair = b / 2;
+        const float scale = 0.85f + 0.05f * static_cast<float>(pair);
         bowl.bowl = &add<Sprite>({.at = kBowls[b], .scale = scale}, "prv4_toppingBowlBack.png");
         const Vec2 middle = bowl.bowl->center();
         bowl.topping =
@@ -108,7 +110,8 @@ void Parvola_4::buildStations() {
     buildMachine();
 
     for (int s = 0; s < 3; ++s) {
-        syrups_[s] = &hidden(add<Sprite>({.at = {940.0f + 70.0f * s, 394}}, fmt::format("prv4_syrupBottle_{}.png", s)));
+        syrups_[s] = &hidden(add<Sprite>({.at = {940.0f + 70.0f * static_cast<float>(s), 394}},
+                                         fmt::format("prv4_syrupBottle_{}.png", s)));
         syrupLocks_[s] = &add<Sprite>({.at = syrups_[s]->position() + Vec2{0, -55}}, "prv4_syrupBottle_lock.png");
     }
     dustbin_ = &add<Sprite>({.at = {800, 98}, .name = "DUSTBIN"}, "prv4_dustbin.png");
@@ -123,12 +126,13 @@ void Parvola_4::buildStations() {
 }
 
 void Parvola_4::buildCone() {
-    Sprite& cone = add<Sprite>({.at = {417, 240}}, "prv4_coneBack.png");
+    auto& cone = add<Sprite>({.at = {417, 240}}, "prv4_coneBack.png");
     cone_.cone = &cone;
     cone.add<Sprite>({.at = {70, 90}});
     cone_.bowlTopping = &cone.add<Sprite>({.at = {120, 60}}, "prv4_coneBowlTopping_1.png");
     for (int j = 0; j < 3; ++j) {
-        cone_.scoops[j] = &cone.add<Sprite>({.at = {65, 55 + 40.0f * j}}, fmt::format("prv4_scoope_{}.png", j));
+        cone_.scoops[j] =
+            &cone.add<Sprite>({.at = {65, 55 + 40.0f * static_cast<float>(j)}}, fmt::format("prv4_scoope_{}.png", j));
     }
     cone.add<Sprite>({.at = {42, 32}});
     const Vec2 firstScoop = cone_.scoops[0]->position();
@@ -141,7 +145,7 @@ void Parvola_4::buildCone() {
 }
 
 void Parvola_4::buildCounter() {
-    Sprite& glass = add<Sprite>({.at = {575, 220}}, "prv4_milkshakeGlassBack.png");
+    auto& glass = add<Sprite>({.at = {575, 220}}, "prv4_milkshakeGlassBack.png");
     counterGlass_.back = &glass;
     milkLevel_ = &glass.add<ProgressDisplay>({.at = {65, 80}}, "prv4_milkShakeMilk.png", Fill::Upwards);
     counterGlass_.milk = milkLevel_;
@@ -158,7 +162,7 @@ void Parvola_4::buildCounter() {
 }
 
 void Parvola_4::buildMachine() {
-    Sprite& machine = add<Sprite>({.at = {1010, 197}}, "prv4_machine.png");
+    auto& machine = add<Sprite>({.at = {1010, 197}}, "prv4_machine.png");
     machine_ = &machine;
     for (int p = 0; p < 2; ++p) {
         MachinePlace& place = places_[p];
@@ -167,7 +171,7 @@ void Parvola_4::buildMachine() {
         place.cupBack = &hidden(machine.add<Sprite>({.at = {x, 115}}, "prv4_cupBack.png"));
         place.blender = &hidden(machine.add<Sprite>({.at = {x, 170}, .z = 1}, "prv4_machinePart0.png"));
         place.lock = &hidden(machine.add<Sprite>({.at = {x, 170}, .z = -100}, "prv4_machinePart0.png"));
-        Sprite& cup = machine.add<Sprite>({.at = {x, 115}, .z = 1}, "prv4_cupFront.png");
+        auto& cup = machine.add<Sprite>({.at = {x, 115}, .z = 1}, "prv4_cupFront.png");
         place.cupFront = &cup;
         const float middle = cup.size().width / 2;
         cup.add<Sprite>({.z = -1});
@@ -182,8 +186,8 @@ void Parvola_4::buildMachine() {
     for (int p = 0; p < 2; ++p) {
         MachinePlace& place = places_[p];
         Glass& glass = place.glass;
-        Sprite& back = machine.add<Sprite>({.at = {place.blender->position().x, 115}, .scale = 0.75f},
-                                           "prv4_milkshakeGlassBack.png");
+        auto& back = machine.add<Sprite>({.at = {place.blender->position().x, 115}, .scale = 0.75f},
+                                         "prv4_milkshakeGlassBack.png");
         glass.back = &back;
         glass.milk = &back.add<Sprite>({.at = {65, 80}}, "prv4_milkShakeMilk.png");
         glass.flavouredMilk = &back.add<Sprite>({.at = {65, 80}, .opacity = 0}, "prv4_milkShakeMilk.png");
@@ -240,34 +244,26 @@ Sprite* Parvola_4::lockOf(int item) const {
     }
 }
 
-void Parvola_4::CheckItemUnlocked() {
-    const ShopConfig config = Parvola_4_Config;
-    for (const int item : kUnlockOrder) {
-        const int level = config.GetUnlockedItemLevel(item);
-        if (level > globals.whichLevel) continue;
-        if (level > 0) {
-            for (const int row : unlockAchievementRows(item)) CallAchivement(row);
-        }
-        config.SetUnlockedItemLevel(item, 0);
-        stationOf(item)->show();
-        // A machine place keeps its lock; the place's blender is what shows it unlocked.
-        if (item != 27 && item != 28) lockOf(item)->hide();
-    }
+void Parvola_4::CheckItemUnlocked() { unlockReached(kUnlockOrder); }
+
+void Parvola_4::showUnlocked(int item) {
+    stationOf(item)->show();
+    // A machine place keeps its lock; the place's blender is what shows it unlocked.
+    if (item != 27 && item != 28) lockOf(item)->hide();
 }
 
 void Parvola_4::setLock() {
-    const std::vector<std::vector<int>> families{{0},      {1},          {2},  {3, 4, 5, 6, 7, 8},
-                                                 {9},      {10},         {11}, {22, 21, 20, 19, 18, 17, 16, 15},
-                                                 {27, 28}, {24, 25, 26}, {23}};
-    globals.UnlockItems.clear();
-    for (const auto& family : families) {
-        auto& group = globals.UnlockItems.emplace_back();
-        for (const int item : family) {
-            Sprite& lock = *lockOf(item);
-            lock.setTag(item);
-            group.push_back(handleOf(lock));
-        }
-    }
+    publishLocks({{0},
+                  {1},
+                  {2},
+                  {3, 4, 5, 6, 7, 8},
+                  {9},
+                  {10},
+                  {11},
+                  {22, 21, 20, 19, 18, 17, 16, 15},
+                  {27, 28},
+                  {24, 25, 26},
+                  {23}});
 }
 
 }  // namespace parvola

@@ -92,7 +92,7 @@ bool Parvola_4::tapIceBucket(Vec2 at) {
     if (!ice.isVisible() || !iceBucket_->contains(at) || !IsWalkThroughTouch(ice)) return false;
     tapFeedback(*iceBucket_);
     int p = 0;
-    while (p < 2 && !(places_[p].cupFront->isVisible() && !places_[p].cupIce->isVisible())) ++p;
+    while (p < 2 && (!places_[p].cupFront->isVisible() || places_[p].cupIce->isVisible())) ++p;
     if (p == 2) {
         NoSpaceAvailable(iceBucket_->position(), true);
         return true;

@@ -95,7 +95,8 @@ private:
     void buildMachine();
     void setLock() override;
     Sprite* stationOf(int item) const;
-    Sprite* lockOf(int item) const;
+    Sprite* lockOf(int item) const override;
+    void showUnlocked(int item) override;
 
     // Touches.
     bool onStationTouchBegan(Vec2 at) override;
