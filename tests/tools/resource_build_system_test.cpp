@@ -69,6 +69,32 @@ TEST_F(ResourceBuild, FramesOfSeveralSheetsReachTheGameThroughOneList) {
     }
 }
 
+TEST_F(ResourceBuild, APictureOfOneColourIsKnownWithoutDecodingAndDecodesAlike) {
+    writeSheet("a.svg", picture("red.png") +
+                            picture("dim.png", R"(<rect width="30" height="20" fill="#204060" fill-opacity="0.6"/>)") +
+                            picture("two.png", R"(<rect width="15" height="20" fill="#0f0"/>)"));
+    build();
+
+    Stage stage{{.draws = true, .resourceFolder = folder / "out"}};
+    for (const auto& [name, alpha] : {std::pair{"red.png", 255}, {"dim.png", 153}}) {
+        SCOPED_TRACE(name);
+        const Picture known = resources().picture(name);
+        EXPECT_EQ(known.size(), Size(30, 20));
+        const Image decoded = Image::load(folder / "out" / name).value_or(Image{1, 1});
+        EXPECT_EQ(Size(decoded.width, decoded.height), Size(60, 40));
+        EXPECT_EQ(std::ranges::count(decoded.pixels, decoded.at(0, 0)), 60 * 40);
+        EXPECT_EQ(known.texture->onlyColor, decoded.at(0, 0));
+        EXPECT_EQ(decoded.at(0, 0).a, alpha);
+    }
+    EXPECT_EQ(resources().picture("two.png").texture->onlyColor, std::nullopt);
+    EXPECT_EQ(pixelAt(stage.draw(), kWindowCenter), kBlack);
+    stage.scene().add<Sprite>({.at = kWindowCenter}, "red.png");
+    stage.scene().add<Sprite>({.at = kWindowCenter + Vec2{100, 0}, .scale = 0.2f}, "two.png");
+    const Image drawn = stage.draw();
+    EXPECT_EQ(pixelAt(drawn, kWindowCenter), (Color{255, 0, 0}));
+    EXPECT_EQ(pixelAt(drawn, kWindowCenter + Vec2{98.5, 0}), (Color{0, 255, 0}));
+}
+
 TEST_F(ResourceBuild, FailsByNameAndAgainUntilMended) {
     writeSheet("a.svg", picture("a.png"));
     for (const auto& [pictures, complaint] :

@@ -1,8 +1,12 @@
 #include "sheet.h"
 
 #include <librsvg/rsvg.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -110,6 +114,48 @@ void save(const Surface& surface, const fs::path& file) {
         fail("cannot write {}", file.string());
 }
 
+using Rgba = std::array<png_byte, 4>;
+
+/// The colour, not premultiplied, if every pixel has the same.
+std::optional<Rgba> onlyColorOf(const Surface& surface) {
+    cairo_surface_flush(surface.get());
+    const int width = cairo_image_surface_get_width(surface.get());
+    const int height = cairo_image_surface_get_height(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    std::uint32_t first = 0;
+    std::memcpy(&first, data, sizeof first);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof pixel);
+            if (pixel != first) return std::nullopt;
+        }
+    }
+    // As cairo writes a PNG: the channels are premultiplied, native-endian ARGB.
+    const unsigned alpha = first >> 24;
+    const auto straight = [alpha](unsigned channel) {
+        return static_cast<png_byte>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
+    };
+    return Rgba{straight((first >> 16) & 0xff), straight((first >> 8) & 0xff), straight(first & 0xff),
+                static_cast<png_byte>(alpha)};
+}
+
+/// A palette of that one colour: the game learns the colour from the file's first bytes and never decodes it.
+void saveOfOneColor(const Surface& surface, const Rgba& color, const fs::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = cairo_image_surface_get_width(surface.get());
+    image.height = cairo_image_surface_get_height(surface.get());
+    image.format = PNG_FORMAT_RGBA_COLORMAP;
+    image.colormap_entries = 1;
+    const std::vector<png_byte> indices(static_cast<std::size_t>(image.width) * image.height, 0);
+    const bool written = png_image_write_to_file(&image, file.c_str(), 0, indices.data(),
+                                                 static_cast<png_int_32>(image.width), color.data()) != 0;
+    png_image_free(&image);
+    if (!written) fail("cannot write {}", file.string());
+}
+
 }  // namespace
 
 Sheet::Sheet(const fs::path& file) : stem(file.stem()) {
@@ -139,7 +185,11 @@ void renderPages(const Sheet& sheet, const std::vector<Page>& pages, const fs::p
             cairo_set_source_surface(pen.get(), part.get(), x * kPixelsPerUnit, y * kPixelsPerUnit);
             cairo_paint(pen.get());
         }
-        save(surface, folder / page.file);
+        if (const auto color = onlyColorOf(surface)) {
+            saveOfOneColor(surface, *color, folder / page.file);
+        } else {
+            save(surface, folder / page.file);
+        }
     }
 }
 

@@ -22,11 +22,34 @@ long bigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
 
 }  // namespace
 
-std::optional<Size> pixelSizeOfPng(const std::filesystem::path& file) {
-    const std::string head = headOf(file, 24);
-    const Size size{bigEndian(head, 16, 4), bigEndian(head, 20, 4)};
-    if (!head.starts_with("\x89PNG") || head.substr(12, 4) != "IHDR" || !size.hasArea()) return std::nullopt;
-    return size;
+std::optional<PngHeader> headerOfPng(const std::filesystem::path& file) {
+    constexpr std::size_t kHeadLength = 256;  // the chunks before the pixels, as our resource build writes them
+    constexpr std::size_t kColorTypeAt = 25;
+    constexpr long kPalette = 3;
+    constexpr std::size_t kFirstChunkAfterHeader = 33;
+
+    const std::string head = headOf(file, kHeadLength);
+    PngHeader header{.pixels = {bigEndian(head, 16, 4), bigEndian(head, 20, 4)}};
+    if (!head.starts_with("\x89PNG") || head.substr(12, 4) != "IHDR" || !header.pixels.hasArea()) return std::nullopt;
+    if (bigEndian(head, kColorTypeAt, 1) != kPalette) return header;
+
+    std::optional<Color> entry;
+    for (std::size_t at = kFirstChunkAfterHeader; at + 8 <= head.size();) {
+        const auto length = static_cast<std::size_t>(bigEndian(head, at, 4));
+        const std::string_view type = std::string_view{head}.substr(at + 4, 4);
+        const std::string_view data = std::string_view{head}.substr(at + 8, length);
+        if (type == "IDAT" || data.size() < length) break;
+        if (type == "PLTE") {
+            if (length != 3) return header;
+            const auto channel = [&](std::size_t i) { return static_cast<std::uint8_t>(data[i]); };
+            entry = Color{channel(0), channel(1), channel(2)};
+        } else if (type == "tRNS" && entry && length >= 1) {
+            entry->a = static_cast<std::uint8_t>(data[0]);
+        }
+        at += 12 + length;
+    }
+    if (entry) header.onlyColor = entry->premultiplied();
+    return header;
 }
 
 std::optional<Seconds> lengthOfMp3(const std::filesystem::path& file) {

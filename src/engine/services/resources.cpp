@@ -22,8 +22,11 @@ Picture Resources::greyed(const std::string& name) {
     if (!grey.texture) return grey;
     auto texture = greyedTextures_[name].lock();
     if (!texture) {
-        const auto convert = [colored = grey.texture] { return colored->makeImage().greyed(); };
-        texture = std::make_shared<const Texture>(Texture{grey.texture->size, convert});
+        const auto& colored = grey.texture;
+        const auto convert = [colored] { return colored->makeImage().greyed(); };
+        std::optional<Color> onlyColor;
+        if (colored->onlyColor) onlyColor = Image{1, 1, *colored->onlyColor}.greyed().pixels.front();
+        texture = std::make_shared<const Texture>(Texture{colored->size, convert, onlyColor});
         greyedTextures_[name] = texture;
     }
     grey.texture = texture;
@@ -32,18 +35,24 @@ Picture Resources::greyed(const std::string& name) {
 
 std::shared_ptr<const Texture> Resources::texture(const std::string& name) {
     if (const auto known = textures_.find(name); known != textures_.end()) return known->second;
-    const auto pixels = pixelSizeOfPng(pathOf(name));
-    if (!pixels) {
+    const auto header = headerOfPng(pathOf(name));
+    if (!header) {
         reportBroken(name);
         return nullptr;
     }
-    const auto decode = [this, name] {
+    const Size& pixels = header->pixels;
+    std::function<Image()> decode = [this, name] {
         auto image = Image::load(pathOf(name));
         if (!image) reportBroken(name);
         return std::move(image).value_or(Image{});
     };
-    const Size size{pixels->width / kPixelsPerUnit, pixels->height / kPixelsPerUnit};
-    return textures_[name] = std::make_shared<const Texture>(Texture{size, decode});
+    if (const auto color = header->onlyColor) {
+        decode = [pixels, color] {
+            return Image{static_cast<int>(pixels.width), static_cast<int>(pixels.height), *color};
+        };
+    }
+    const Size size{pixels.width / kPixelsPerUnit, pixels.height / kPixelsPerUnit};
+    return textures_[name] = std::make_shared<const Texture>(Texture{size, decode, header->onlyColor});
 }
 
 void Resources::loadSpriteFrames(const std::string& sheet) { frames_.merge(framesOf(sheet)); }

@@ -17,10 +17,15 @@ std::optional<Image> Image::load(const std::filesystem::path& file) {
     }
     if (!surface) return std::nullopt;
 
-    Image image{surface->w, surface->h};
+    Image image;
+    image.width = surface->w;
+    image.height = surface->h;
     const auto* first = static_cast<const Color*>(surface->pixels);
-    std::transform(first, first + image.pixels.size(), image.pixels.begin(),
-                   [](Color pixel) { return pixel.a == 255 ? pixel : pixel.premultiplied(); });
+    image.pixels.assign(first, first + static_cast<std::size_t>(image.width) * image.height);
+    surface.reset();  // before the pass below, so that the two copies are held together only briefly
+    for (Color& pixel : image.pixels) {
+        if (pixel.a != 255) pixel = pixel.premultiplied();
+    }
     return image;
 }
 

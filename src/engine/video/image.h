@@ -15,8 +15,8 @@ struct Image {
     std::vector<Color> pixels;
 
     Image() = default;
-    Image(int columns, int rows)
-        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, kClear) {}
+    Image(int columns, int rows, Color color = kClear)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, color) {}
 
     static std::optional<Image> load(const std::filesystem::path& file);
     bool savePng(const std::filesystem::path& file) const;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -17,6 +18,8 @@ constexpr int kPixelsPerUnit = 2;
 struct Texture {
     Size size;
     std::function<Image()> makeImage;
+    /// Premultiplied; known beforehand for a texture of one colour, which is then filled without its pixels.
+    std::optional<Color> onlyColor = {};
 };
 
 /// A rectangle of a texture: a whole file, a frame of a sheet, or a crop of either. It keeps its texture alive.

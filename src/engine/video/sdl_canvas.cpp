@@ -29,12 +29,11 @@ Color product(Color one, Color other) {
             Color::times(one.a, other.a)};
 }
 
-SDL_Texture* fittingLevel(const TexturePool::Upload& upload, const Transform& toPixels) {
-    if (upload.levels.empty()) return nullptr;
+std::size_t fittingLevel(const Transform& toPixels) {
     float texelsPerPixel = kPixelsPerUnit / std::max(distance({}, toPixels.xAxis), distance({}, toPixels.yAxis));
     std::size_t level = 0;
-    for (; texelsPerPixel > kMostTexelsPerPixel && level + 1 < upload.levels.size(); ++level) texelsPerPixel /= 2;
-    return upload.levels[level].get();
+    for (; texelsPerPixel > kMostTexelsPerPixel && level + 1 < TexturePool::kLevels; ++level) texelsPerPixel /= 2;
+    return level;
 }
 
 }  // namespace
@@ -65,8 +64,9 @@ void SdlCanvas::draw(const Picture& picture, const Transform& toWindow, const Br
     if (!toWindow(Rect{{}, picture.size()}).intersected({{}, kWindowSize}).size.hasArea()) return;
 
     const Transform toPixels = toPixels_ * toWindow;
-    const TexturePool::Upload& upload = textures_.get(picture.texture, stencilThreshold_);
-    SDL_Texture* texture = fittingLevel(upload, toPixels);
+    const std::size_t level = fittingLevel(toPixels);
+    const TexturePool::Upload& upload = textures_.get(picture.texture, stencilThreshold_, level);
+    SDL_Texture* texture = upload.level(level);
 
     Color color = stencilThreshold_ ? kWhite : brush.tint.premultiplied();
     if (!texture) color = product(color, upload.onlyColor);

@@ -1,5 +1,7 @@
 #include "engine/video/texture_pool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -7,46 +9,68 @@
 namespace parvola {
 namespace {
 
-constexpr std::size_t kLevels = 3;
+/// The allocator keeps freed memory for the next frames' needs, which would hold on to every large decode too.
+constexpr std::size_t kDecodedBytesBeforeTrimming = 16 << 20;
 
 }  // namespace
 
+SDL_Texture* TexturePool::Upload::level(std::size_t wanted) const {
+    for (std::size_t distance = 0; distance < kLevels; ++distance) {
+        for (const std::size_t nearby : {wanted - distance, wanted + distance}) {
+            if (nearby < kLevels && levels.at(nearby) && *levels.at(nearby)) return levels.at(nearby)->get();
+        }
+    }
+    return nullptr;
+}
+
 const TexturePool::Upload& TexturePool::get(const std::shared_ptr<const Texture>& texture,
-                                            std::optional<float> threshold) {
+                                            std::optional<float> threshold, std::size_t level) {
     Upload& known = uploads_[{texture.get(), threshold}];
     if (known.source.expired()) {
-        known = upload(threshold ? texture->makeImage().thresholded(*threshold) : texture->makeImage());
-        known.source = texture;
+        known = {.source = texture};
+        if (const auto color = texture->onlyColor) {
+            known.filled = true;
+            known.onlyColor = threshold ? (color->a > *threshold * 255 ? kWhite : kClear) : *color;
+            known.opaque = known.onlyColor.a == 255;
+        }
     }
+    if (!known.filled && !known.levels.at(level)) make(known, *texture, threshold, level);
     return known;
 }
 
 void TexturePool::sweep() {
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+    if (decodedBytes_ >= kDecodedBytesBeforeTrimming) {
+        malloc_trim(0);
+        decodedBytes_ = 0;
+    }
 }
 
-TexturePool::Upload TexturePool::upload(Image image) const {
-    if (image.pixels.empty()) return {};
+void TexturePool::make(Upload& upload, const Texture& texture, std::optional<float> threshold, std::size_t level) {
+    Image image = threshold ? texture.makeImage().thresholded(*threshold) : texture.makeImage();
+    decodedBytes_ += image.pixels.size() * sizeof(Color);
+    if (image.pixels.empty()) {
+        upload.filled = true;
+        return;
+    }
     const Color first = image.pixels.front();
-    Upload made{.opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })};
+    upload.opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
     if (std::ranges::all_of(image.pixels, [first](Color pixel) { return pixel == first; })) {
-        made.onlyColor = first;
-        return made;
+        upload.filled = true;
+        upload.onlyColor = first;
+        return;
     }
 
-    while (made.levels.size() < kLevels) {
-        if (!made.levels.empty()) image = image.halved();
-        GpuTexture level{
-            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height)};
-        if (!level) {
-            logWarning("cannot make a texture of {} x {}: {}", image.width, image.height, SDL_GetError());
-            break;
-        }
-        SDL_UpdateTexture(level.get(), nullptr, image.pixels.data(), image.width * 4);
-        SDL_SetTextureScaleMode(level.get(), SDL_ScaleModeLinear);
-        made.levels.push_back(std::move(level));
+    for (std::size_t halvings = 0; halvings < level; ++halvings) image = image.halved();
+    GpuTexture made{
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height)};
+    if (made) {
+        SDL_UpdateTexture(made.get(), nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    } else {
+        logWarning("cannot make a texture of {} x {}: {}", image.width, image.height, SDL_GetError());
     }
-    return made;
+    upload.levels.at(level) = std::move(made);
 }
 
 }  // namespace parvola
