@@ -61,16 +61,21 @@ void TexturePool::make(Upload& upload, const Texture& texture, std::optional<flo
         return;
     }
 
+    // The smaller levels come from the same decoding, so that a draw further away never decodes the picture again.
     for (std::size_t halvings = 0; halvings < level; ++halvings) image = image.halved();
-    GpuTexture made{
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height)};
-    if (made) {
-        SDL_UpdateTexture(made.get(), nullptr, image.pixels.data(), image.width * 4);
-        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-    } else {
-        logWarning("cannot make a texture of {} x {}: {}", image.width, image.height, SDL_GetError());
+    for (std::size_t made = level; made < kLevels; ++made) {
+        if (made > level) image = image.halved();
+        if (upload.levels.at(made)) continue;
+        GpuTexture texture{
+            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height)};
+        if (texture) {
+            SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        } else {
+            logWarning("cannot make a texture of {} x {}: {}", image.width, image.height, SDL_GetError());
+        }
+        upload.levels.at(made) = std::move(texture);
     }
-    upload.levels.at(level) = std::move(made);
 }
 
 }  // namespace parvola

@@ -21,8 +21,8 @@ public:
 
     struct Upload {
         std::weak_ptr<const Texture> source;
-        /// Each made when a draw first needs it, so that the decoded pixels are freed at once. A level that could not
-        /// be made holds null.
+        /// Made when a draw first needs one, together with the smaller ones, so that the decoded pixels are freed at
+        /// once. A level that could not be made holds null.
         std::array<std::optional<GpuTexture>, kLevels> levels;
         /// A texture of one colour is cheaper to fill, and has no levels.
         bool filled = false;
