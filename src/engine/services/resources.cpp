@@ -25,7 +25,7 @@ Picture Resources::greyed(const std::string& name) {
         const auto& colored = grey.texture;
         const auto convert = [colored] { return colored->makeImage().greyed(); };
         std::optional<Color> onlyColor;
-        if (colored->onlyColor) onlyColor = Image{1, 1, *colored->onlyColor}.greyed().pixels.front();
+        if (const auto color = colored->onlyColor) onlyColor = Image{1, 1, *color}.greyed().pixels.front();
         texture = std::make_shared<const Texture>(Texture{colored->size, convert, onlyColor});
         greyedTextures_[name] = texture;
     }

@@ -19,7 +19,7 @@ struct Texture {
     Size size;
     std::function<Image()> makeImage;
     /// Premultiplied; known beforehand for a texture of one colour, which is then filled without its pixels.
-    std::optional<Color> onlyColor = {};
+    std::optional<Color> onlyColor;
 };
 
 /// A rectangle of a texture: a whole file, a frame of a sheet, or a crop of either. It keeps its texture alive.

@@ -17,7 +17,8 @@ constexpr std::size_t kDecodedBytesBeforeTrimming = 16 << 20;
 SDL_Texture* TexturePool::Upload::level(std::size_t wanted) const {
     for (std::size_t distance = 0; distance < kLevels; ++distance) {
         for (const std::size_t nearby : {wanted - distance, wanted + distance}) {
-            if (nearby < kLevels && levels.at(nearby) && *levels.at(nearby)) return levels.at(nearby)->get();
+            if (nearby >= kLevels) continue;
+            if (const auto& made = levels.at(nearby); made && *made) return made->get();
         }
     }
     return nullptr;
@@ -30,7 +31,7 @@ const TexturePool::Upload& TexturePool::get(const std::shared_ptr<const Texture>
         known = {.source = texture};
         if (const auto color = texture->onlyColor) {
             known.filled = true;
-            known.onlyColor = threshold ? (color->a > *threshold * 255 ? kWhite : kClear) : *color;
+            known.onlyColor = threshold ? (static_cast<float>(color->a) > *threshold * 255 ? kWhite : kClear) : *color;
             known.opaque = known.onlyColor.a == 255;
         }
     }
