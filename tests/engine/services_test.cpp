@@ -49,6 +49,30 @@ TEST(Textures, DroppingThemSparesLiveSpritesAndLoadedFrames) {
     EXPECT_FALSE(resources().picture("CWF_close-button.png").texture->makeImage().pixels.empty());
 }
 
+TEST(Textures, AFramesPageGoesWithItsLastPictureAndIsReadAgainWhenAskedFor) {
+    const Stage stage;
+    resources().loadSpriteFrames("CommonForPopup1.plist");
+    auto shown = std::make_unique<Sprite>("CWF_close-button.png");
+    const std::weak_ptr page = shown->picture().texture;
+    resources().dropUnusedTextures();
+    EXPECT_FALSE(page.expired());
+
+    shown.reset();
+    resources().dropUnusedTextures();
+    EXPECT_TRUE(page.expired());
+    const Picture again = resources().picture("CWF_close-button.png");
+    ASSERT_TRUE(again.texture);
+    EXPECT_FALSE(again.texture->makeImage().pixels.empty());
+}
+
+TEST(Textures, AreDroppedWithTheSceneThatUsedThem) {
+    Stage stage;
+    const std::weak_ptr title = stage.scene().add<Sprite>({}, "MS_title.png").picture().texture;
+    director().replaceScene(std::make_shared<Scene>());
+    stage.advance(kFrame);
+    EXPECT_TRUE(title.expired());
+}
+
 TEST(Sound, AnEmptyNameIsHarmlessAndAPlayingTrackPlaysOn) {
     const Stage stage;
     EXPECT_EQ(audio().playEffect(""), kNoEffect);

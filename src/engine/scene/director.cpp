@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/services/resources.h"
+
 namespace parvola {
 namespace {
 
@@ -33,7 +35,11 @@ void Director::advance(Seconds frameTime) {
     advanceTasks(frameTime);
     advanceTransition(frameTime);
     if (next_) enterNextScene();
-    retired_.clear();
+    if (!retired_.empty()) {
+        retired_.clear();
+        // The pictures that only a scene gone used are read again should they be needed, so as not to hold them all.
+        resources().dropUnusedTextures();
+    }
 }
 
 void Director::advanceTasks(Seconds frameTime) {

@@ -12,7 +12,9 @@ bool Resources::exists(const std::string& name) const {
 
 Picture Resources::picture(const std::string& name) {
     if (name.empty()) return {};
-    if (const auto frame = frames_.find(name); frame != frames_.end()) return frame->second;
+    if (const auto frame = frames_.find(name); frame != frames_.end()) {
+        return {name, texture(frame->second.page), frame->second.area};
+    }
     const auto file = texture(name);
     return {name, file, {{}, file ? file->size : Size{}}};
 }
@@ -26,8 +28,9 @@ Picture Resources::greyed(const std::string& name) {
         const auto convert = [colored] { return colored->makeImage().greyed(); };
         std::optional<Color> onlyColor;
         if (const auto color = colored->onlyColor) onlyColor = Image{1, 1, *color}.greyed().pixels.front();
-        texture = std::make_shared<const Texture>(Texture{colored->size, convert, onlyColor});
+        texture = std::make_shared<const Texture>(Texture{colored->size, convert, onlyColor, true});
         greyedTextures_[name] = texture;
+        ++texturesMade_;
     }
     grey.texture = texture;
     return grey;
@@ -52,21 +55,28 @@ std::shared_ptr<const Texture> Resources::texture(const std::string& name) {
         };
     }
     const Size size{pixels.width / kPixelsPerUnit, pixels.height / kPixelsPerUnit};
-    return textures_[name] = std::make_shared<const Texture>(Texture{size, decode, header->onlyColor});
+    ++texturesMade_;
+    return textures_[name] = std::make_shared<const Texture>(Texture{size, decode, header->onlyColor, true});
 }
 
-void Resources::loadSpriteFrames(const std::string& sheet) { frames_.merge(framesOf(sheet)); }
+void Resources::loadSpriteFrames(const std::string& sheet) { frames_.merge(placesOf(sheet)); }
 
 Frames Resources::framesOf(const std::string& sheet) {
     Frames frames;
+    for (const auto& [name, place] : placesOf(sheet)) frames[name] = {name, texture(place.page), place.area};
+    return frames;
+}
+
+std::map<std::string, Resources::FramePlace> Resources::placesOf(const std::string& sheet) {
+    std::map<std::string, FramePlace> places;
     for (const auto& [name, frame] : propertyList(sheet)["frames"].entries()) {
         const Rect area{{frame["x"].number(), frame["y"].number()},
                         {frame["width"].number(), frame["height"].number()}};
         const auto& page = frame["page"].text();
-        if (page && area.size.hasArea()) frames[name] = {name, texture(*page), area};
+        if (page && area.size.hasArea()) places[name] = {*page, area};
     }
-    if (frames.empty()) reportBroken(sheet);
-    return frames;
+    if (places.empty()) reportBroken(sheet);
+    return places;
 }
 
 void Resources::dropUnusedTextures() {
@@ -94,6 +104,7 @@ Seconds Resources::soundLength(const std::string& name) {
 }
 
 void Resources::reportBroken(const std::string& name) {
+    const std::scoped_lock guard{brokenGuard_};
     if (broken_.insert(name).second) logWarning("missing or malformed resource: {}", name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -28,7 +29,7 @@ public:
     /// Makes the frames of a sheet available as pictures.
     void loadSpriteFrames(const std::string& sheet);
     Frames framesOf(const std::string& sheet);
-    /// Textures that sprites or loaded frames still use stay.
+    /// Only the textures that pictures still hold stay; the others are read again when next asked for.
     void dropUnusedTextures();
 
     /// Parsed once.
@@ -36,19 +37,31 @@ public:
     /// Zero for a sound that cannot be played.
     Seconds soundLength(const std::string& name);
 
+    /// Also from the threads that decode pictures.
     void reportBroken(const std::string& name);
     const std::set<std::string>& broken() const { return broken_; }
+    /// Grows with each picture file read anew, so that a drawing knows when to look ahead for pictures to decode.
+    std::size_t texturesMade() const { return texturesMade_; }
 
 private:
+    /// A loaded frame names its page, so that the page can go while no picture shows it.
+    struct FramePlace {
+        std::string page;
+        Rect area;
+    };
+
     std::shared_ptr<const Texture> texture(const std::string& name);
+    std::map<std::string, FramePlace> placesOf(const std::string& sheet);
 
     std::filesystem::path folder_;
     std::map<std::string, std::shared_ptr<const Texture>> textures_;
     std::map<std::string, std::weak_ptr<const Texture>> greyedTextures_;
-    Frames frames_;
+    std::map<std::string, FramePlace> frames_;
     std::map<std::string, PropertyList> propertyLists_;
     std::map<std::string, Seconds> soundLengths_;
     std::set<std::string> broken_;
+    std::mutex brokenGuard_;
+    std::size_t texturesMade_ = 0;
 };
 
 Resources& resources();

@@ -20,6 +20,8 @@ struct Texture {
     std::function<Image()> makeImage;
     /// Premultiplied; known beforehand for a texture of one colour, which is then filled without its pixels.
     std::optional<Color> onlyColor;
+    /// Whether `makeImage` may run on another thread, beside others.
+    bool makesOnAnyThread = false;
 };
 
 /// A rectangle of a texture: a whole file, a frame of a sheet, or a crop of either. It keeps its texture alive.

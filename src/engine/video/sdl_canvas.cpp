@@ -52,6 +52,13 @@ void SdlCanvas::beginFrame() {
     SDL_RenderClear(&renderer_);
 }
 
+void SdlCanvas::prepare(const std::function<void()>& drawing) {
+    preparing_ = true;
+    drawing();
+    preparing_ = false;
+    textures_.makeWanted();
+}
+
 Image SdlCanvas::read(int width, int height) const {
     Image image{width, height};
     const SDL_Rect box{0, 0, width, height};
@@ -65,6 +72,10 @@ void SdlCanvas::draw(const Picture& picture, const Transform& toWindow, const Br
 
     const Transform toPixels = toPixels_ * toWindow;
     const std::size_t level = fittingLevel(toPixels);
+    if (preparing_) {
+        if (picture.texture->makesOnAnyThread) textures_.want(picture.texture, stencilThreshold_, level);
+        return;
+    }
     const TexturePool::Upload& upload = textures_.get(picture.texture, stencilThreshold_, level);
     SDL_Texture* texture = upload.level(level);
 
@@ -82,6 +93,7 @@ void SdlCanvas::draw(const Picture& picture, const Transform& toWindow, const Br
 }
 
 void SdlCanvas::fill(std::span<const Vec2> convexShape, Color color) {
+    if (preparing_) return;
     for (const Vec2 corner : convexShape) vertices_.push_back(vertex(toPixels_(corner), color.premultiplied()));
     submit(nullptr, kOver);
 }
@@ -139,6 +151,11 @@ void SdlCanvas::drawThrough(const Stencil& stencil, const std::function<void()>&
         stencil.draw();
         stencilThreshold_ = outer;
     };
+    if (preparing_) {
+        drawShape();
+        drawContent();
+        return;
+    }
     const auto drawMasked = [&] {
         drawContent();
         onScratchSheet(drawShape,

@@ -15,6 +15,8 @@ public:
 
     /// Follows the window's size and clears it.
     void beginFrame();
+    /// Draws nothing, but makes the textures that `drawing` needs and that can be decoded side by side.
+    void prepare(const std::function<void()>& drawing);
     /// The top-left corner of what has been drawn. Reading waits for the drawing to finish.
     Image read(int width, int height) const;
 
@@ -40,6 +42,7 @@ private:
     Transform toPixels_;
     SDL_Rect scissor_{};
     std::optional<float> stencilThreshold_;  ///< set while a stencil is being drawn
+    bool preparing_ = false;
 
     std::deque<GpuTexture> scratchSheets_;
     std::size_t sheetsInUse_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/base/startup_error.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
+#include "engine/services/resources.h"
 #include "engine/video/sdl_canvas.h"
 
 namespace parvola {
@@ -69,6 +70,8 @@ SDL_Window* createWindow(const WindowOptions& options) {
 void tuneAllocatorForDrawing() {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Pictures are decoded on threads of their own; with an arena each, what they free stays spread over them all.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 struct Window::Parts {
@@ -129,6 +132,7 @@ struct Window::Parts {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SdlCanvas canvas;
+    std::size_t texturesSeen = 0;
     Activity activity = Activity::Foreground;
 };
 
@@ -147,8 +151,14 @@ Window::Activity Window::pumpEvents() {
 }
 
 void Window::draw(const Director& director) {
-    parts_->canvas.beginFrame();
-    director.draw(parts_->canvas);
+    SdlCanvas& canvas = parts_->canvas;
+    canvas.beginFrame();
+    // A frame that may show pictures not drawn before decodes them all at once, before drawing.
+    if (const std::size_t made = resources().texturesMade(); made != parts_->texturesSeen) {
+        parts_->texturesSeen = made;
+        canvas.prepare([&] { director.draw(canvas); });
+    }
+    director.draw(canvas);
 }
 
 void Window::present() { SDL_RenderPresent(parts_->renderer.get()); }
