@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -7,16 +8,25 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/scene/input.h"
+#include "engine/services/store.h"
 #include "hub/shop_selection.h"
 #include "levelflow/level_screen.h"
+#include "meta/achievement_popup.h"
+#include "meta/achievement_table.h"
 #include "state/globals.h"
 #include "state/keys.h"
+#include "state/shop_config.h"
+#include "state/shop_tables.h"
 #include "support/hub_road.h"
 #include "support/real_window.h"
 #include "support/shop4_player.h"
+#include "upgrades/overlay_access.h"
+#include "upgrades/upgrade_popup.h"
 
-// The real program is killed at random moments of play, again and again on one save. Each time the save must open
-// as it was last written, whole. PARVOLA_KILLS sets how many kills, PARVOLA_KILL_SEED the seed that replays them.
+// The real program is killed at random moments, again and again on one save: in a level, around a purchase in the
+// upgrade overlay and around an achievement's claim. Each time the save must open as it was last written, whole,
+// with no purchase or claim half done. PARVOLA_KILLS sets how many kills, PARVOLA_KILL_SEED the seed that replays them.
 
 namespace parvola {
 namespace {
@@ -40,58 +50,127 @@ void addSpotsOf(const Game& game, std::vector<Vec2>& spots) {
 struct Step {
     Vec2 at;
     std::string until;  ///< what the program logs once the click has worked
+    Seconds settle;     ///< until what it opened takes clicks
 };
 
-struct Road {
-    std::vector<Step> steps;  ///< from the title into shop 4's first level
-    std::vector<Vec2> spots;  ///< where the buttons and stations show on the screens along it
-};
+/// What a kill aims at: a level in play, a purchase in the upgrade overlay, or an achievement's claim.
+enum class Aim { Play, Purchase, Claim };
 
-/// As a twin of the game without a window finds them.
-Road roadOfATwin() {
-    Road road;
-    const auto middle = [](const Node& node) { return node.toWindow()(node.center()); };
-    {
-        Game twin;
-        twin.advance(2s);
-        addSpotsOf(twin, road.spots);
-        road.steps.push_back({middle(*twin.find("MS_Play.png")), "ParvolaSelectionScreen"});
-        twin.tap("MS_Play.png");
-        twin.advance(4s);
-        addSpotsOf(twin, road.spots);
-        ParvolaSelectionScreen* selection = nullptr;
-        twin.scene().walk([&selection](Node& node) {
-            if (!selection) selection = dynamic_cast<ParvolaSelectionScreen*>(&node);
-        });
-        road.steps.push_back({middle(selection->shopButton(4)), "RewardCoinDiamond"});
-        enterHub(twin, 1);
-        addSpotsOf(twin, road.spots);
-        road.steps.push_back({middle(childOf<LevelScreen>(twin)->levelButton(1)), "PowerUp"});
-        twin.tap(childOf<LevelScreen>(twin)->levelButton(1));
-        twin.advance(2.5s);
-        addSpotsOf(twin, road.spots);
-        road.steps.push_back({middle(*twin.find("PU_USEBIG.png")), "WellCome"});
-        twin.tap("PU_USEBIG.png");
-        twin.advance(3s);
-        addSpotsOf(twin, road.spots);
-        road.steps.push_back({middle(*twin.find("PU_PlayButton.png")), "Parvola_4"});
+constexpr int kShop = 4;
+constexpr int kItemForSale = 4;    // a second flavour, for sale from level 5
+constexpr int kClaimPosition = 1;  // the list's second line, in view when the list opens
+
+/// The save made ready for the aim, before the program starts on it.
+void prepare(const std::filesystem::path& database, Aim aim, int level) {
+    std::string sql;
+    const auto set = [&sql](const std::string& key, int value) {
+        sql += fmt::format("INSERT OR REPLACE INTO kv VALUES ('{}', {});", key, value);
+    };
+    set(keys::currentLevel(kShop), level);
+    set(keys::kTools, 100);  // a level takes ten
+    if (aim == Aim::Purchase) {
+        set(keys::kCoins, 50000);
+        set(keys::Upgrade{kShop, kItemForSale}.owned(), 0);
+        set(keys::Upgrade{kShop, kItemForSale}.bought(), 0);
+        const auto& items = shopTable(kShop).items;
+        set(keys::unlockLevel(kShop, kItemForSale),
+            std::ranges::find(items, kItemForSale, &ItemRow::item)->unlockLevel);
     }
-    Game shop{{.shop = 4, .level = 3}};
-    addSpotsOf(shop, road.spots);
-    openTheShop(shop);
-    addSpotsOf(shop, road.spots);
-    return road;
+    if (aim == Aim::Claim) {
+        const auto rows = achievementRows(kShop);
+        const auto row = rows.size() - 1 - kClaimPosition;
+        set(keys::achievementCount(kShop, static_cast<int>(row)), rows[row].target);
+        set(keys::achievementClaimed(kShop, kClaimPosition), 0);
+    }
+    runSql(database, sql);
 }
 
-/// Clicks a few times, a while apart, until the program logs `until`.
+/// The way through the real program to what the aim is at, as a twin of the game on a copy of the same save finds
+/// it: the clicks on the way, the spots to click at random once there, and the click that buys or claims.
+struct Plan {
+    std::vector<Step> road;
+    std::vector<Vec2> spots;
+    std::optional<Vec2> decisive;
+};
+
+Vec2 middle(const Node& node) { return node.toWindow()(node.center()); }
+
+/// Ends where the twin finds no way on, as the program would have.
+Plan planOf(Aim aim, const std::filesystem::path& data, int level) {
+    const TempFolder copy;
+    std::filesystem::copy(data, copy.path(), std::filesystem::copy_options::recursive);
+    Game twin{{.time = std::chrono::system_clock::now(), .dataFolder = copy.path()}};
+    Plan plan;
+    const auto go = [&](const Node* button, const std::string& until, Seconds settle) {
+        if (!button) return false;
+        plan.road.push_back({middle(*button), until, settle});
+        twin.tap(*button);
+        twin.advance(settle);
+        return true;
+    };
+    const auto screen = [&twin]<class Screen>(Screen*) {
+        Screen* found = nullptr;
+        twin.scene().walk([&found](Node& node) {
+            if (!found) found = dynamic_cast<Screen*>(&node);
+        });
+        return found;
+    };
+    twin.advance(2s);
+    if (!go(twin.find("MS_Play.png"), "ParvolaSelectionScreen", 4s)) return plan;
+    auto* selection = screen(static_cast<ParvolaSelectionScreen*>(nullptr));
+    if (!go(selection ? &selection->shopButton(kShop) : nullptr, "RewardCoinDiamond", 2.5s)) return plan;
+    if (aim == Aim::Claim) {
+        if (!go(twin.find("AchivementBtn.png"), "", 2.5s)) return plan;
+        if (const auto* list = screen(static_cast<AchievementPopup*>(nullptr))) {
+            plan.decisive = middle(list->claimButton(kClaimPosition));
+        }
+        return plan;
+    }
+    auto* levels = screen(static_cast<LevelScreen*>(nullptr));
+    if (!go(levels ? &levels->levelButton(level) : nullptr, "PowerUp", 2.5s) ||
+        !go(twin.find("PU_USEBIG.png"), "WellCome", 3s) || !go(twin.find("PU_PlayButton.png"), "Parvola_4", 5s)) {
+        return plan;
+    }
+    Parvola_4* shop = nullptr;
+    for (int wait = 0; wait < 10 && !(shop = screen(static_cast<Parvola_4*>(nullptr))); ++wait) twin.advance(0.5s);
+    if (!shop) return plan;
+    if (aim == Aim::Purchase) {
+        const bool overlay = std::ranges::any_of(
+            shop->children(), [](const auto& child) { return dynamic_cast<const Upgrade*>(child.get()) != nullptr; });
+        if (!overlay) return plan;
+        if (!go(&iconOf(*shop, kItemForSale), "Tovaline : UpgradePopup", 1.5s)) return plan;
+        auto* popup = popupOf<UpgradePopup>(*shop);
+        if (popup) {
+            if (const Label* buy = labelWith(*popup, "BUY")) plan.decisive = middle(*buy);
+        }
+        return plan;
+    }
+    addSpotsOf(twin, plan.spots);
+    openTheShop(twin);
+    addSpotsOf(twin, plan.spots);
+    return plan;
+}
+
+/// Clicks a few times, a while apart, until the program logs what the step waits for; with nothing to wait for, once.
 bool clickUntil(RealWindow& desktop, const Process& program, const std::string& window, const Step& step) {
     const auto [x, y] = RealWindow::pixelOf(step.at);
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (program.output().find(step.until) != std::string::npos) return true;
+    const auto click = [&] {
         desktop.xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+    };
+    const auto settled = [&] {
+        std::this_thread::sleep_for(step.settle);
+        return true;
+    };
+    if (step.until.empty()) {
+        click();
+        return settled();
+    }
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (program.output().find(step.until) != std::string::npos) return settled();
+        click();
         std::this_thread::sleep_for(250ms);
     }
-    return program.output().find(step.until) != std::string::npos;
+    return program.output().find(step.until) != std::string::npos && settled();
 }
 
 Save read(const std::filesystem::path& database) {
@@ -126,82 +205,110 @@ std::vector<std::pair<std::string, std::vector<std::string>>> paidFlags() {
     return flags;
 }
 
-/// What is wrong with the save that a kill left, after the one before.
-std::string faultsOf(const Save& before, const Save& after) {
+bool changed(const Save& before, const Save& after, const std::vector<std::string>& keys) {
+    return std::ranges::any_of(keys, [&](const auto& key) { return number(before, key) != number(after, key); });
+}
+
+/// What is wrong with the save that a kill left, after the one before. Only BUY was clicked around a purchase; in
+/// play a random click may also have paid for a boost, or unlocked the item by a video.
+std::string faultsOf(Aim aim, const Save& before, const Save& after) {
     std::ostringstream said;
     for (const char* balance : {"GameCoin", "GameDiamond", "GameTools"}) {
         if (number(after, balance) < 0) said << balance << " is " << number(after, balance) << "; ";
     }
     for (const auto& [flag, balances] : paidFlags()) {
-        if (number(before, flag) != 0 || number(after, flag) == 0) continue;
-        if (std::ranges::none_of(balances,
-                                 [&](const auto& key) { return number(before, key) != number(after, key); })) {
-            said << flag << " was set without its payment; ";
-        }
+        const bool set = number(before, flag) == 0 && number(after, flag) != 0;
+        if (set && !changed(before, after, balances)) said << flag << " was set without its payment; ";
     }
+    if (aim != Aim::Purchase) return said.str();
+    const std::string owned = keys::Upgrade{kShop, kItemForSale}.owned();
+    const bool bought = number(before, owned) == 0 && number(after, owned) != 0;
+    const bool paid = number(after, keys::kCoins) < number(before, keys::kCoins) ||
+                      number(after, keys::kDiamonds) < number(before, keys::kDiamonds);
+    if (bought && !paid) said << "the item came without its price; ";
+    if (paid && !bought && number(after, owned) == 0) said << "the item's price went without the item; ";
     return said.str();
 }
 
 TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
-    const int kills = fromEnvironment("PARVOLA_KILLS", 5);
+    const int kills = fromEnvironment("PARVOLA_KILLS", 6);
     const auto seed = static_cast<std::uint32_t>(fromEnvironment("PARVOLA_KILL_SEED", 1));
     std::mt19937 random{seed};
-    const Road road = roadOfATwin();
-    const std::vector<Vec2>& spots = road.spots;
     RealWindow desktop;
     const TempFolder data;
-    Save before;
-    int inALevel = 0;
+    std::map<std::string, int> landed;
 
     for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << "; replay: PARVOLA_KILLS=" << kill
                                         << " PARVOLA_KILL_SEED=" << seed);
+        // Each aim in turn, so that even a few kills land at each.
+        const auto aim = static_cast<Aim>(kill % 3);
+        const int level =
+            aim == Aim::Purchase ? 5 : std::uniform_int_distribution{1, LevelScreen::kLevelsPerPage}(random);
+        if (kill > 1) prepare(data / "save.db", aim, level);
+        const Save before = kill > 1 ? read(data / "save.db") : Save{};
+        const Plan plan = kill > 1 ? planOf(aim, data.path(), level) : Plan{};
+
         Process program = desktop.start(data.path());
         ASSERT_TRUE(program.waitForOutput("first frame shown")) << program.output();
         EXPECT_THAT(program.output(), testing::Not(testing::HasSubstr("damaged"))) << program.output();
         const std::string window = desktop.gameWindow();
-        // Most times some way along the road first, so that kills also land in the hub and in a level.
-        const auto depth = std::uniform_int_distribution<std::size_t>{0, road.steps.size()}(random);
-        for (std::size_t step = 0; step < depth && clickUntil(desktop, program, window, road.steps.at(step)); ++step) {
+        bool onTheWay = true;
+        for (const Step& step : plan.road) {
+            onTheWay = onTheWay && clickUntil(desktop, program, window, step);
         }
 
-        // A stream of clicks and back keys, most of them on what the road shows, cut off by the kill.
-        Process::Words inputs{"mousemove", "--window", window, "0", "0", "sleep", "0.3"};
-        for (int input = 0; input < 60; ++input) {
-            if (std::uniform_int_distribution{0, 19}(random) == 0) {
-                inputs.insert(inputs.end(), {"key", "--window", window, "Escape"});
-            } else {
-                const bool onSpot = std::uniform_int_distribution{0, 9}(random) < 8;
-                const Vec2 at = onSpot
-                                    ? spots.at(std::uniform_int_distribution<std::size_t>{0, spots.size() - 1}(random))
-                                    : Vec2{std::uniform_real_distribution{0.0f, kWindowSize.width}(random),
-                                           std::uniform_real_distribution{0.0f, kWindowSize.height}(random)};
-                const auto [x, y] = RealWindow::pixelOf(at);
+        std::optional<Process> clicks;
+        int killAfter = std::uniform_int_distribution{300, 6000}(random);
+        if (plan.decisive && onTheWay) {
+            // The kill falls anywhere from before the click is taken to after its frame has been saved.
+            const auto [x, y] = RealWindow::pixelOf(*plan.decisive);
+            clicks.emplace(Process::Words{"xdotool", "mousemove", "--window", window, std::to_string(x),
+                                          std::to_string(y), "click", "1"},
+                           std::vector<std::string>{desktop.display()});
+            killAfter = std::uniform_int_distribution{0, 300}(random);
+        } else {
+            // A stream of clicks and back keys, most of them on what the level shows.
+            Process::Words inputs{"xdotool", "mousemove", "--window", window, "0", "0"};
+            for (int input = 0; input < 60; ++input) {
+                if (std::uniform_int_distribution{0, 19}(random) == 0) {
+                    inputs.insert(inputs.end(), {"key", "--window", window, "Escape"});
+                } else {
+                    const bool onSpot = !plan.spots.empty() && std::uniform_int_distribution{0, 9}(random) < 8;
+                    const Vec2 at = onSpot ? plan.spots.at(std::uniform_int_distribution<std::size_t>{
+                                                 0, plan.spots.size() - 1}(random))
+                                           : Vec2{std::uniform_real_distribution{0.0f, kWindowSize.width}(random),
+                                                  std::uniform_real_distribution{0.0f, kWindowSize.height}(random)};
+                    const auto [x, y] = RealWindow::pixelOf(at);
+                    inputs.insert(inputs.end(), {"mousemove", "--window", window, std::to_string(x), std::to_string(y),
+                                                 "click", "1"});
+                }
                 inputs.insert(inputs.end(),
-                              {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+                              {"sleep", std::to_string(std::uniform_int_distribution{5, 40}(random) / 100.0)});
             }
-            inputs.insert(inputs.end(),
-                          {"sleep", std::to_string(std::uniform_int_distribution{5, 40}(random) / 100.0)});
+            clicks.emplace(inputs, std::vector<std::string>{desktop.display()});
         }
-        inputs.insert(inputs.begin(), "xdotool");
-        const Process clicks{inputs, {desktop.display()}};
-        std::this_thread::sleep_for(std::chrono::milliseconds{std::uniform_int_distribution{200, 6000}(random)});
+        std::this_thread::sleep_for(std::chrono::milliseconds{killAfter});
         program.signal(SIGKILL);
-        if (program.output().find("Parvola_4") != std::string::npos) ++inALevel;
         // The back key on the title may have quit the game before.
         ASSERT_THAT(program.waitForExit(), testing::AnyOf(-SIGKILL, 0)) << program.output();
 
         ASSERT_EQ(runSql(data / "save.db", "PRAGMA integrity_check"), "ok\n");
         const Save after = read(data / "save.db");
-        EXPECT_EQ(faultsOf(before, after), "");
-        before = after;
+        EXPECT_EQ(faultsOf(aim, before, after), "");
+
+        const bool done = number(after, keys::Upgrade{kShop, kItemForSale}.owned()) != 0 ||
+                          number(after, keys::achievementClaimed(kShop, kClaimPosition)) != 0;
+        const char* where = kill == 1          ? "at the first start"
+                            : !onTheWay        ? "on the way"
+                            : aim == Aim::Play ? "in a level"
+                            : done             ? "once it was saved"
+                                               : "before it was saved";
+        ++landed[fmt::format("{} {}", aim == Aim::Play ? "play" : aim == Aim::Purchase ? "purchase" : "claim", where)];
     }
     Process last = desktop.start(data.path());
     EXPECT_TRUE(last.waitForOutput("Orbelin : MainScreen")) << last.output();
-    RecordProperty("killsInALevel", inALevel);
-    RecordProperty("reached", runSql(data / "save.db",
-                                     "SELECT group_concat(key || '=' || value, ' ') FROM kv WHERE key "
-                                     "IN ('GameCoin', 'GameDiamond', 'GameTools', 'SHOP_4_CURRENTLEVEL')"));
+    for (const auto& [where, count] : landed) RecordProperty(where, count);
 }
 
 }  // namespace
