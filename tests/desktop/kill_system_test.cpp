@@ -95,6 +95,15 @@ struct Plan {
 
 Vec2 middle(const Node& node) { return node.toWindow()(node.center()); }
 
+template <class Wanted>
+Wanted* firstIn(Node& root) {
+    Wanted* found = nullptr;
+    root.walk([&found](Node& node) {
+        if (!found) found = dynamic_cast<Wanted*>(&node);
+    });
+    return found;
+}
+
 /// Ends where the twin finds no way on, as the program would have.
 Plan planOf(Aim aim, const std::filesystem::path& data, int level) {
     const TempFolder copy;
@@ -108,36 +117,26 @@ Plan planOf(Aim aim, const std::filesystem::path& data, int level) {
         twin.advance(settle);
         return true;
     };
-    const auto screen = [&twin]<class Screen>(Screen*) {
-        Screen* found = nullptr;
-        twin.scene().walk([&found](Node& node) {
-            if (!found) found = dynamic_cast<Screen*>(&node);
-        });
-        return found;
-    };
     twin.advance(2s);
     if (!go(twin.find("MS_Play.png"), "ParvolaSelectionScreen", 4s)) return plan;
-    auto* selection = screen(static_cast<ParvolaSelectionScreen*>(nullptr));
+    auto* selection = firstIn<ParvolaSelectionScreen>(twin.scene());
     if (!go(selection ? &selection->shopButton(kShop) : nullptr, "RewardCoinDiamond", 2.5s)) return plan;
     if (aim == Aim::Claim) {
         if (!go(twin.find("AchivementBtn.png"), "", 2.5s)) return plan;
-        if (const auto* list = screen(static_cast<AchievementPopup*>(nullptr))) {
+        if (const auto* list = firstIn<AchievementPopup>(twin.scene())) {
             plan.decisive = middle(list->claimButton(kClaimPosition));
         }
         return plan;
     }
-    auto* levels = screen(static_cast<LevelScreen*>(nullptr));
+    auto* levels = firstIn<LevelScreen>(twin.scene());
     if (!go(levels ? &levels->levelButton(level) : nullptr, "PowerUp", 2.5s) ||
         !go(twin.find("PU_USEBIG.png"), "WellCome", 3s) || !go(twin.find("PU_PlayButton.png"), "Parvola_4", 5s)) {
         return plan;
     }
-    Parvola_4* shop = nullptr;
-    for (int wait = 0; wait < 10 && !(shop = screen(static_cast<Parvola_4*>(nullptr))); ++wait) twin.advance(0.5s);
+    auto* shop = firstIn<Parvola_4>(twin.scene());
     if (!shop) return plan;
     if (aim == Aim::Purchase) {
-        const bool overlay = std::ranges::any_of(
-            shop->children(), [](const auto& child) { return dynamic_cast<const Upgrade*>(child.get()) != nullptr; });
-        if (!overlay) return plan;
+        if (!firstIn<Upgrade>(*shop)) return plan;  // the overlay shows only while something is for sale
         if (!go(&iconOf(*shop, kItemForSale), "Tovaline : UpgradePopup", 1.5s)) return plan;
         auto* popup = popupOf<UpgradePopup>(*shop);
         if (popup) {
