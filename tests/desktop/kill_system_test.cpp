@@ -152,9 +152,9 @@ Plan planOf(Aim aim, const std::filesystem::path& data, int level) {
 
 /// Clicks a few times, a while apart, until the program logs what the step waits for; with nothing to wait for, once.
 bool clickUntil(RealWindow& desktop, const Process& program, const std::string& window, const Step& step) {
-    const auto [x, y] = RealWindow::pixelOf(step.at);
-    const auto click = [&] {
-        desktop.xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+    const auto click = [&, at = RealWindow::pixelOf(step.at)] {
+        desktop.xdotool(
+            {"mousemove", "--window", window, std::to_string(at.first), std::to_string(at.second), "click", "1"});
     };
     const auto settled = [&] {
         std::this_thread::sleep_for(step.settle);

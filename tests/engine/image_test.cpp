@@ -36,10 +36,9 @@ TEST(Images, APngOfAnyAlphaIsReadPremultipliedAsTheColourRuleSays) {
     const std::vector<png_byte> rgba = rgbaRows(256);
     ASSERT_TRUE(writePng(folder / "a.png", 256, PNG_FORMAT_RGBA, rgba.data()));
 
-    const auto image = Image::load(folder / "a.png");
-    ASSERT_TRUE(image);
-    ASSERT_EQ(image->width, 256);
-    for (int x = 0; x < 256; ++x) EXPECT_EQ(image->at(x, 0), unpremultipliedAt(rgba, x).premultiplied()) << x;
+    const Image image = Image::load(folder / "a.png").value_or(Image{});
+    ASSERT_EQ(image.width, 256);
+    for (int x = 0; x < 256; ++x) EXPECT_EQ(image.at(x, 0), unpremultipliedAt(rgba, x).premultiplied()) << x;
 }
 
 TEST(Images, EveryKindOfPngComesOutAsColours) {
@@ -61,9 +60,7 @@ TEST(Images, EveryKindOfPngComesOutAsColours) {
     for (const Case& one : cases) {
         const int width = static_cast<int>(one.expected.size());
         ASSERT_TRUE(writePng(folder / "a.png", width, one.format, one.pixels)) << one.name;
-        const auto image = Image::load(folder / "a.png");
-        ASSERT_TRUE(image) << one.name;
-        EXPECT_EQ(image->pixels, one.expected) << one.name;
+        EXPECT_EQ(Image::load(folder / "a.png").value_or(Image{}).pixels, one.expected) << one.name;
     }
 }
 
@@ -74,9 +71,8 @@ TEST(Images, OtherKindsAreReadAndADamagedPngIsNot) {
     folder.write("a.bmp", "BM\x3e\0\0\0\0\0\0\0\x36\0\0\0"s +
                               "\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x08\0\0\0"s + std::string(16, '\0') +
                               "\0\0\xff\0\xff\0\0\0"s);
-    const auto bitmap = Image::load(folder / "a.bmp");
-    ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->pixels, (std::vector<Color>{{255, 0, 0, 255}, {0, 255, 0, 255}}));
+    EXPECT_EQ(Image::load(folder / "a.bmp").value_or(Image{}).pixels,
+              (std::vector<Color>{{255, 0, 0, 255}, {0, 255, 0, 255}}));
 
     const std::vector<png_byte> rgba = rgbaRows(64);
     ASSERT_TRUE(writePng(folder / "whole.png", 64, PNG_FORMAT_RGBA, rgba.data()));

@@ -85,8 +85,7 @@ bool isPng(std::FILE& file) {
     std::array<png_byte, 8> signature{};
     const bool png = std::fread(signature.data(), 1, signature.size(), &file) == signature.size() &&
                      png_sig_cmp(signature.data(), 0, signature.size()) == 0;
-    std::rewind(&file);
-    return png;
+    return std::fseek(&file, 0, SEEK_SET) == 0 && png;
 }
 
 /// Any other kind of picture that SDL_image reads.

@@ -64,6 +64,7 @@ void TexturePool::want(const std::shared_ptr<const Texture>& texture, std::optio
 
 void TexturePool::makeWanted() {
     std::vector<Wanted> wanted;
+    wanted.reserve(wanted_.size());
     for (auto& [key, one] : wanted_) wanted.push_back(std::move(one));
     wanted_.clear();
     // The largest first, so that the small ones fill in beside them.
