@@ -79,6 +79,8 @@ PlayAreaTopPanel::PlayAreaTopPanel(ShopFloor& shop) : shop_(shop) {
     clockButton_ = &background.add<Sprite>({.at = {630, 22}}, "PA_TopPanel_ClockBG.png");
     musicStock_ = &musicButton_->add<Label>({.at = {59, 22}, .z = 10, .anchor = {0, 0.5f}}, "0", counterStyle(40));
     clockStock_ = &clockButton_->add<Label>({.at = {59, 22}, .z = 10, .anchor = {0, 0.5f}}, "0", counterStyle(40));
+    // The stock shows from the start: behind the upgrade overlay, before its Start refreshes it.
+    UpdateMusicTimerCount();
 
     listenForTouches({.began = [this](Vec2 at) { return onTouch(at); }});
 }

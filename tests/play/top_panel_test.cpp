@@ -1,10 +1,12 @@
 #include "engine/services/store.h"
+#include "kit/routes.h"
 #include "state/balances.h"
 #include "state/globals.h"
 #include "state/keys.h"
 #include "state/level_result.h"
 #include "state/shop_config.h"
 #include "support/play_area.h"
+#include "support/shop_player.h"
 
 namespace parvola {
 namespace {
@@ -152,6 +154,26 @@ TEST(TopPanel, CountsServedCustomersAgainstTheTarget) {
         EXPECT_EQ(getCurLevel_ServedCustomer(), panel.customerTarget());
         SetPowerUP(kMoreCustomers, false);
     }
+}
+
+/// The stock that a boost button of the panel shows.
+std::string stockOn(const Sprite& button) {
+    for (const auto& child : button.children()) {
+        if (const auto* stock = dynamic_cast<const Label*>(child.get())) return stock->text();
+    }
+    return "";
+}
+
+TEST(TopPanel, ShowsTheBoostsInStockBehindTheUpgradeOverlay) {
+    Game game{{.shop = 4, .level = 2}};
+    store().setInt(keys::kMusicBoosts, 3);
+    store().setInt(keys::kTimeBoosts, 2);
+    goTo(Route::Shop);
+    game.advance(kFrame);
+    const PlayAreaTopPanel& panel = shopOf<ShopScene>(game).topPanel();
+    ASSERT_TRUE(game.shows("StartBtn.png")) << "the overlay is up and its Start not yet pressed";
+    EXPECT_EQ(stockOn(panel.musicButton()), "3");
+    EXPECT_EQ(stockOn(panel.clockButton()), "2");
 }
 
 TEST(TopPanel, TheClockBoostAddsFortySecondsOnceALevel) {
