@@ -143,6 +143,22 @@ TEST(Shop3, TheFirstLevelShowsWhatAFirstRunOwnsAndTeachesTheBowl) {
     EXPECT_TRUE(game.showsText("Tap On The Spoon"));
 }
 
+TEST(Shop3, AGlidingHintBlinksTheHandAndHoldsItsStationForASecond) {
+    Game game{{.shop = 3, .level = 11}};
+    Parvola_3& shop = shop3Of(game);
+    openTheShop(game);
+    game.advance(1.2s);
+    game.tap(shop.cupThumb());
+    const Sprite& front = *shop.coldDrinkMaker(2).front;
+    ASSERT_EQ(shop.hintedNode(), &front);
+    game.advance(900ms);
+    EXPECT_TRUE(game.showsText("wait till the item get ready"));
+    EXPECT_TRUE(front.isBusy()) << "the station waits while the spotlight comes over";
+    game.advance(600ms);
+    EXPECT_FALSE(front.isBusy());
+    EXPECT_TRUE(game.shows("IndicationHand.png")) << "the hand blinks on the machine";
+}
+
 TEST(Shop3, AFreshInstallTeachesOnItsNineWalkthroughLevelsOnly) {
     EXPECT_EQ(walkthroughLevels(3), (std::vector{1, 2, 4, 7, 9, 11, 13, 17, 26}));
 }
