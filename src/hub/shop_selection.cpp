@@ -59,7 +59,8 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
           ScrollOptions{.view = {kWindowSize.width + 2.0f * static_cast<float>(globals.I5_Width), 500},
                         .horizontal = true})),
       walletLayer_(add<Layer>({.z = kWalletZ})),
-      wallet_(walletLayer_, background_, {.amountAnchor = kLabelAnchor}) {
+      wallet_(walletLayer_, background_,
+              {.storeParent = this, .tapSound = TapButtonSound, .amountAnchor = kLabelAnchor}) {
     announceScreen("Salvinor : ParvolaSelectionScreen");
     addMoreAppButton(*this, kMoreAppsZ, {kWindowSize.width - 45, kWindowSize.height - 70});
     ValueSET();

@@ -62,7 +62,8 @@ private:
     Sprite* rays_ = nullptr;
     EarlyUnlockPanel* panel_ = nullptr;
     Sprite* backButton_ = nullptr;
-    /// Above the early-unlock panel, and answering while it is open.
+    /// Above the early-unlock panel, and answering while it is open. The store that it opens stands on the screen
+    /// itself, over the back button and the star total.
     Layer& walletLayer_;
     WalletBar wallet_;
 };

@@ -31,9 +31,10 @@ int balanceOf(int cell) {
 }  // namespace
 
 WalletBar::WalletBar(Node& screen, Node& gate, WalletBarPlace place)
-    : screen_(screen),
-      gate_(gate),
+    : gate_(gate),
+      storeParent_(place.storeParent ? *place.storeParent : screen),
       storeZ_(place.storeZ),
+      tapSound_(place.tapSound),
       coinTarget_{place.firstX - kCoinTargetLeft, place.y},
       cells_{makeCell(screen, 0, place), makeCell(screen, 1, place), makeCell(screen, 2, place)} {
     refresh();
@@ -58,12 +59,12 @@ bool WalletBar::tap(Vec2 at) {
     for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
         Cell& cell = cells_.at(i);
         if (!cell.plus.contains(at) && !cell.panel.contains(at)) continue;
-        TapSound();
+        tapSound_();
         TapEffect(cell.panel);
         input().setEnabled(false);
         cell.plus.run(tintTo(200ms, kPressedPlus), tintTo(200ms, kWhite));
         gate_.run(
-            wait(kStoreAfter), [this, i] { openStore(screen_, storeZ_, static_cast<Wallet>(i)); },
+            wait(kStoreAfter), [this, i] { openStore(storeParent_, storeZ_, static_cast<Wallet>(i)); },
             wait(kLockAfterStore), [] { input().setEnabled(true); });
         return true;
     }

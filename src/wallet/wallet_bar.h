@@ -6,14 +6,18 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "kit/popups.h"
+#include "kit/sounds.h"
 
 namespace parvola {
 
-/// Where a wallet bar stands on its screen, and where the store it opens goes.
+/// Where a wallet bar stands on its screen, where the store it opens goes, and how a cell answers a tap.
 struct WalletBarPlace {
     float firstX = 330;  ///< of the coins' cell; the others follow 200 apart
     float y = 745;
     int storeZ = 100;
+    /// The store opens on this node; without one, on the node that holds the cells.
+    Node* storeParent = nullptr;
+    void (*tapSound)() = TapSound;
     /// The amounts' type size before they shrink into their box, and where the box hangs from its point.
     float amountSize = 50;
     Vec2 amountAnchor{0.5f, 0.5f};
@@ -46,9 +50,10 @@ private:
 
     static Cell makeCell(Node& screen, int index, const WalletBarPlace& place);
 
-    Node& screen_;
     Node& gate_;
+    Node& storeParent_;
     int storeZ_;
+    void (*tapSound_)();
     Vec2 coinTarget_;
     std::array<Cell, 3> cells_;
 };

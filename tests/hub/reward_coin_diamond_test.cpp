@@ -85,7 +85,7 @@ TEST(Hub, PlayWithTooFewToolsOpensOnlyTheNotEnoughPopup) {
     pickLevel(game, 1);
     game.tap("PU_PlayButton.png");
     game.advance(3s);
-    EXPECT_EQ(popups.notEnough, (std::vector<OpenedPopup>{{1000, Wallet::Tools}}));
+    EXPECT_EQ(popups.notEnough, (std::vector<OpenedPopup>{{1000, Wallet::Tools, childOf<WellCome>(game)}}));
     EXPECT_EQ(getTools(), 9);
     EXPECT_FALSE(playsAShop(game));
     EXPECT_NE(childOf<WellCome>(game), nullptr);
@@ -134,11 +134,11 @@ TEST(Hub, AWalletPanelOpensItsSectionOfTheStoreAndTheBalancesFollowTheWallet) {
     game.tap(hub.walletPanel(2));
     game.tap(hub.walletPanel(3));
     game.advance(200ms);
-    EXPECT_EQ(popups.stores, (std::vector<OpenedPopup>{{0, Wallet::Diamonds}})) << "the first tap holds input";
+    EXPECT_EQ(popups.stores, (std::vector<OpenedPopup>{{0, Wallet::Diamonds, &hub}})) << "the first tap holds input";
     game.advance(1s);
     game.tap(hub.walletPanel(1));
     game.advance(200ms);
-    EXPECT_EQ(popups.stores.back(), (OpenedPopup{0, Wallet::Coins}));
+    EXPECT_EQ(popups.stores.back(), (OpenedPopup{0, Wallet::Coins, &hub}));
 
     INCDiamond(7);
     game.advance(kFrame);

@@ -21,6 +21,7 @@ using testing::IsEmpty;
 struct Opened {
     Wallet which;
     int z;
+    const Node* parent = nullptr;
     bool operator==(const Opened&) const = default;
 };
 std::vector<Opened> stores;
@@ -44,8 +45,8 @@ struct ShopSelection : testing::Test {
         stores.clear();
         notEnoughs.clear();
         setRoute(Route::Hub, [] { return sceneOf<Sprite>("Splash.png"); });
-        setStoreOpener([](Node&, int z, Wallet which) { stores.push_back({which, z}); });
-        setNotEnoughOpener([](Node&, int z, Wallet which) { notEnoughs.push_back({which, z}); });
+        setStoreOpener([](Node& parent, int z, Wallet which) { stores.push_back({which, z, &parent}); });
+        setNotEnoughOpener([](Node& parent, int z, Wallet which) { notEnoughs.push_back({which, z, &parent}); });
     }
     ~ShopSelection() override {
         setRoute(Route::Hub, nullptr);
@@ -68,6 +69,7 @@ struct ShopSelection : testing::Test {
         return *found;
     }
     EarlyUnlockPanel& panel() const { return *first<EarlyUnlockPanel>(game.scene()); }
+    ParvolaSelectionScreen& screen() const { return *first<ParvolaSelectionScreen>(game.scene()); }
     bool isLocked(int number) const { return shop(number).opacity() == kLockedOpacity; }
     bool isHighlighted(int number) const {
         return first<Sprite>(shop(number), [&](const Sprite& sprite) {
@@ -187,7 +189,7 @@ TEST_F(ShopSelection, TooFewDiamondsOfferMoreAndLeaveThePanelOpen) {
     visit();
     openPanelFor(2);
     pressDiamondButton();
-    EXPECT_THAT(notEnoughs, ElementsAre(Opened{Wallet::Diamonds, 100000}));
+    EXPECT_THAT(notEnoughs, ElementsAre(Opened{Wallet::Diamonds, 100000, &screen()}));
     EXPECT_EQ(getDiamond(), 99);
     EXPECT_FALSE(store().getBool(keys::shopOpened(1)));
     EXPECT_TRUE(panel().isOpen());
@@ -211,9 +213,29 @@ TEST_F(ShopSelection, WalletPanelsOpenTheirSectionOfTheStore) {
     visit();
     for (const auto& [icon, section] :
          {std::pair{"RewardCoinDiamond_1.png", Wallet::Coins}, {"RewardCoinDiamond_3.png", Wallet::Tools}}) {
+        game.speaker.effects.clear();
         game.tap(icon);
+        EXPECT_THAT(game.speaker.effects, ElementsAre("ui tap.mp3"));
         game.advance(1s);
-        EXPECT_EQ(stores.back(), (Opened{section, 100}));
+        EXPECT_EQ(stores.back(), (Opened{section, 100, &screen()})) << "on the screen itself, over all of it";
+    }
+}
+
+TEST(ShopSelectionStore, StandsOnTheScreenAboveTheBackButtonAndTheStarTotal) {
+    Game game;
+    goTo(Route::ShopSelection);
+    game.advance(2s + kFrame);
+    game.tap("RewardCoinDiamond_2.png");
+    game.advance(1s);
+    auto& screen = *first<ParvolaSelectionScreen>(game.scene());
+    const Node* store = screen.childWithTag(kStoreTag);
+    ASSERT_NE(store, nullptr) << "the store is a child of the screen";
+    EXPECT_EQ(store->z(), 100);
+    for (const char* below : {"MainscreenBackButton.png", "FD_TotalStar.png"}) {
+        const Sprite* sprite = first<Sprite>(screen, [&](const Sprite& s) { return s.picture().name == below; });
+        ASSERT_NE(sprite, nullptr) << below;
+        EXPECT_EQ(sprite->parent(), &screen);
+        EXPECT_LT(sprite->z(), store->z()) << below << " lies under the store's dimmer";
     }
 }
 

@@ -11,8 +11,8 @@ std::vector<OpenedPopup> RecordedPopups::stores;
 RecordedPopups::RecordedPopups() {
     notEnough.clear();
     stores.clear();
-    setNotEnoughOpener([](Node&, int z, Wallet which) { notEnough.push_back({z, which}); });
-    setStoreOpener([](Node&, int z, Wallet which) { stores.push_back({z, which}); });
+    setNotEnoughOpener([](Node& parent, int z, Wallet which) { notEnough.push_back({z, which, &parent}); });
+    setStoreOpener([](Node& parent, int z, Wallet which) { stores.push_back({z, which, &parent}); });
 }
 
 RecordedPopups::~RecordedPopups() {

@@ -12,6 +12,7 @@ namespace parvola {
 struct OpenedPopup {
     int z = 0;
     Wallet which = Wallet::Coins;
+    const Node* parent = nullptr;
     bool operator==(const OpenedPopup&) const = default;
 };
 
