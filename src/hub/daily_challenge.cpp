@@ -69,7 +69,8 @@ DailyChallenge::DailyChallenge(std::function<void()> onClosed)
     everyFrame("countdown", [this](Seconds) { TimerStart(); });
     for (int j = 0; j < kDailySlots; ++j) addRow(j);
     title_ = &createLabel(content(), MultiLanguage("Daily challenges"), "comicbd_0.ttf", {517, 688}, 60, kNoTag);
-    title_->restyle(inPlayersLanguage({.shadow = {.offset = {2, -2}}, .box = {244, 40}, .align = kAlignCenter}));
+    // It keeps its own font and size in every language, shrinking into its box.
+    title_->restyle({.shadow = {.offset = {2, -2}}, .box = {244, 40}, .align = kAlignCenter});
     title_->setScale(0);
     for (int j = 0; j < kDailySlots; ++j) DailyChallengeSetInPopup(j);
 }

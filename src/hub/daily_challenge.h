@@ -23,6 +23,7 @@ public:
     };
     const Row& row(int j) const { return rows_.at(j); }
     const Label& countdown() const { return *countdown_; }
+    const Label& title() const { return *title_; }
 
 private:
     void addRow(int j);

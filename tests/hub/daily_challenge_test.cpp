@@ -3,6 +3,7 @@
 #include "engine/services/store.h"
 #include "state/balances.h"
 #include "state/challenges.h"
+#include "state/globals.h"
 #include "state/keys.h"
 #include "support/hub_road.h"
 
@@ -91,6 +92,20 @@ TEST(DailyChallenge, ClosingInMidFlightLosesNoCoinsAndTouchesWaitForTheDimmer) {
     game.advance(1s);
     EXPECT_EQ(popupOf(game), nullptr);
     EXPECT_EQ(getCoin(), coins + 80);
+}
+
+TEST(DailyChallenge, TheTitleKeepsItsFontAndSizeInEveryLanguage) {
+    // English, German and Russian.
+    for (const int language : {kDefaultLanguage, 19, 29}) {
+        Game game;
+        globals.LanguageID = language;
+        enterHub(game);
+        const TextStyle& title = openFromHub(game).title().style();
+        EXPECT_EQ(title.font, "comicbd_0.ttf") << "language " << language;
+        EXPECT_EQ(title.size, 60) << "language " << language;
+        EXPECT_EQ(title.box, (Size{244, 40})) << "in its box, shrinking to fit";
+    }
+    globals.LanguageID = kDefaultLanguage;
 }
 
 TEST(DailyChallenge, CountsDownToLocalMidnight) {
