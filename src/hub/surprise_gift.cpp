@@ -108,7 +108,10 @@ void SurpriseGift::open(int i) {
     box.rays->hide();
     opened_ = i;
     home_ = box.visible->position();
-    for (Box& each : boxes_) each.visible->setOpacity(kWaiting);
+    // An opened box keeps its picture hidden: it is only its greyed parts now.
+    for (int each = 0; each < kBoxes; ++each) {
+        if (!isOpened(each)) boxes_.at(each).visible->setOpacity(kWaiting);
+    }
     box.visible->setZ(10);
     audio().playEffect("start button.mp3");
     chooseLabel_->setScale(0);

@@ -58,6 +58,26 @@ TEST(SurpriseGift, OneBoxOpensAtATimeAndPaysAtTheCollect) {
     EXPECT_EQ(gift.offer().watchAd().scale(), 1);
 }
 
+TEST(SurpriseGift, ABoxOpenedBeforeStaysOpenWhileTheNextOneOpens) {
+    Game game;
+    auto& gift = game.scene().add<SurpriseGift>();
+    game.advance(400ms);
+    open(game, gift, 1);
+    collect(game, gift);
+    game.tap(gift.offer().watchAd());
+    store().setBool(keys::kGiftVideo, true);
+    game.advance(1.1s);
+    game.tap(*gift.box(3).hitBox);
+    for (const Seconds moment : {Seconds{100ms}, Seconds{3.6s}}) {
+        game.advance(moment);
+        EXPECT_EQ(gift.box(1).visible->opacity(), 0) << "the first box's picture stays hidden";
+    }
+    collect(game, gift);
+    EXPECT_EQ(gift.box(1).visible->opacity(), 0);
+    EXPECT_EQ(gift.box(3).visible->opacity(), 0);
+    EXPECT_EQ(gift.box(0).visible->opacity(), 254) << "the boxes never opened wait";
+}
+
 TEST(SurpriseGift, AVideoOpensOneMoreAndMissOutShowsTheRestWithoutPaying) {
     Game game;
     auto& gift = game.scene().add<SurpriseGift>();
