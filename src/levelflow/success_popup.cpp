@@ -190,7 +190,7 @@ void SuccessPopup::DisplayStar(float percentage) {
     // Paid in the frame in which the level end stores the stars, so that no quit or kill can keep the stars without
     // their coins; the coins that burst from the bar only show them going to the wallet.
     INCCoin(newStarCoins());
-    starBar_->fill(percentage, [this] { payStars(); });
+    starBar_->fill(percentage, getCurLevel_GetStar(), [this] { payStars(); });
 }
 
 int SuccessPopup::newStarCoins() const {

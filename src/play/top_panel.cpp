@@ -31,10 +31,6 @@ constexpr int kClockUsed = 150;
 constexpr std::array<const char*, 5> kWords{"Quick!", "Nice!", "Cool!", "Great!", "Combo!"};
 constexpr std::array<Color, 5> kWordColors{
     {{0, 255, 0}, {119, 209, 248}, {240, 147, 63}, {209, 203, 125}, {147, 250, 43, 252}}};
-// The bar's share of the coin target at which each star fills, as the bar holds it.
-constexpr float kThirdStar = 100;
-constexpr float kSecondStar = 66.666664f;
-constexpr float kFirstStar = 41.666668f;
 
 TextStyle counterStyle(float size) { return {.font = kFont, .size = size, .outline = {kBlack, 1}}; }
 
@@ -261,9 +257,9 @@ void PlayAreaTopPanel::IncreaseCoinProgress(float coins) {
 
     coinBar_->run(progressTo(200ms, share), [this] {
         const float filled = coinBar_->percentage();
-        if (filled >= kThirdStar) startStar(2);
-        if (filled >= kSecondStar) startStar(1);
-        if (filled >= kFirstStar) startStar(0);
+        for (int star = kLevelStars - 1; star >= 0; --star) {
+            if (filled >= kStarShares.at(star)) startStar(star);
+        }
     });
     coinCounter_->setText(fmt::format("{}", coinTotal_));
     setCurLevel_GetCoin(coinTotal_);

@@ -8,6 +8,10 @@
 
 namespace parvola {
 
+constexpr int kLevelStars = 3;
+/// The coin bar's share at which each of a level's stars fills, as the bar holds it.
+constexpr std::array<float, kLevelStars> kStarShares{41.666668f, 66.666664f, 100};
+
 /// The level's head-up display: the countdown, the coins with their bar and three stars, the customers served, and
 /// the music and clock boosts. It pays every serve, and at the end it writes the level's result.
 class PlayAreaTopPanel : public Layer {

@@ -152,8 +152,11 @@ TEST_F(SuccessPopups, FillTheBarAndPayEveryStarEarned) {
         int markers;
         int paid;
     };
+    // A star stays earned when coins are lost after it filled (two stars at 60 %), and one that had not begun to
+    // fill when the level ended is not (one star at 70 %): the markers show the stars recorded.
     for (const auto& [win, percentage, markers, paid] :
-         {Case{{.stars = 1}, 45, 0, 10}, Case{{.stars = 2}, 70, 1, 30}, Case{{.stars = 3}, 100, 3, 60},
+         {Case{{.stars = 1}, 45, 1, 10}, Case{{.stars = 2}, 70, 2, 30}, Case{{.stars = 3}, 100, 3, 60},
+          Case{{.stars = 2}, 60, 2, 30}, Case{{.stars = 1}, 70, 1, 10},
           Case{{.stars = 3, .starCoins = {0, 0, 0}}, 100, 3, 0}, Case{{.stars = 0}, 0, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << win.stars << " stars at " << percentage << "%");
         shop.layer().removeChildren();
@@ -168,6 +171,19 @@ TEST_F(SuccessPopups, FillTheBarAndPayEveryStarEarned) {
         EXPECT_EQ(getCoin(), coins + paid);
         EXPECT_EQ(getIsAchievmentCompleted(kLevelsWon), levelsWon + 1);
     }
+}
+
+TEST_F(SuccessPopups, PopTheirStarsWhereTheTopPanelFillsThem) {
+    open(100);
+    // The fill runs from 4 s to 5.5 s; the panel's stars fill at 41.666668 and 66.666664 % of its bar.
+    advanceTo(4.6s);
+    EXPECT_EQ(sprites(shop.layer(), "SP_StarFill.png"), 0);
+    advanceTo(4.7s);
+    EXPECT_EQ(sprites(shop.layer(), "SP_StarFill.png"), 1);
+    advanceTo(5.05s);
+    EXPECT_EQ(sprites(shop.layer(), "SP_StarFill.png"), 2);
+    advanceTo(5.55s);
+    EXPECT_EQ(sprites(shop.layer(), "SP_StarFill.png"), 3);
 }
 
 TEST_F(SuccessPopups, NextPaysTheLevelsCoinsOnceAndLetsTheGridPopTheStars) {
