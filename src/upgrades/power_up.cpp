@@ -239,7 +239,8 @@ bool PowerUp::tapStart(Vec2 at) {
 
 bool PowerUp::tapUse(Vec2 at, int index) {
     Slot& slot = slots_.at(index);
-    if (!slot.use->contains(at) || !isAtFullSize(*slot.use)) return false;
+    // One choice at a time: while a slot is on its way to the centre or stands there, only its X answers.
+    if (selected_ != kNoSlot || !slot.use->contains(at) || !isAtFullSize(*slot.use)) return false;
     selected_ = index;
     TapSound();
     slot.close->run(scaleTo(200ms, 1));

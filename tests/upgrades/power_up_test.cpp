@@ -98,6 +98,32 @@ TEST(PowerUp, AVideoFillsTheFirstSlotWheneverItsRewardArrives) {
     SetManagePowerUPInView(kind, 0);
 }
 
+TEST(PowerUp, ASecondUseWhileOneSlotIsChosenIsIgnoredUntilItsClose) {
+    Game game;
+    const auto kinds = powerUpSlotsAt(12).kinds;
+    for (const int slot : {0, 1}) SetManagePowerUPInView(kinds.at(slot), 1);
+    PowerUp& picker = pickerAt(game, 12);
+    const auto uses = [] { return store().getInt(keys::achievementCount(globals.WHICHPARVOLA, 0)); };
+    const int before = uses();
+    game.advance(1.5s);
+    game.tap(*picker.slot(0).use);
+    game.advance(100ms);
+    game.tap(*picker.slot(1).use);
+    game.advance(1s);
+    EXPECT_EQ(picker.selectedSlot(), 0);
+    EXPECT_EQ(picker.slot(1).close->scale(), 0) << "only the chosen slot shows its X";
+    EXPECT_EQ(picker.slot(1).panel->scale(), 0);
+    EXPECT_EQ(uses(), before + 1) << "one choice, one count";
+
+    game.tap(*picker.slot(0).close);
+    game.advance(1.1s);
+    game.tap(*picker.slot(1).use);
+    game.advance(1s);
+    EXPECT_EQ(picker.selectedSlot(), 1) << "after the X another slot can be chosen";
+    EXPECT_EQ(uses(), before + 2);
+    for (const int slot : {0, 1}) SetManagePowerUPInView(kinds.at(slot), 0);
+}
+
 TEST(PowerUp, UseThenCloseRestoresThePanelsAndStartGameThenTakesNone) {
     Game game;
     SetManagePowerUPInView(kMoreTime, 2);
