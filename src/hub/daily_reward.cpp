@@ -191,10 +191,13 @@ void DailyReward::pay(int tag, Vec2 from) {
             INCCoin(coins_);
             flyThreeCoins(*this, from);
             break;
-        case kPowerUpPrize:
-            SetManagePowerUPInView(rng().below(kPowerUpKinds), 1);
+        case kPowerUpPrize: {
+            // One more of a kind: a prize never takes any away.
+            const int kind = rng().below(kPowerUpKinds);
+            SetManagePowerUPInView(kind, getManagePowerUPInView(kind) + 1);
             tools();
             break;
+        }
         case kDiamondPrize:
             INCDiamond(diamonds_);
             flyThreeDiamonds(*this, from);

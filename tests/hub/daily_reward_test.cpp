@@ -139,6 +139,17 @@ TEST(DailyReward, PicksOpenOnlyAfterTheShuffleAndEachPaysWithItsPick) {
     EXPECT_EQ(reward.pickLabel().scale(), 0);
 }
 
+TEST(DailyReward, ThePowerUpBoxAddsOneToTheStockOfItsKind) {
+    Game game;
+    for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 4);
+    DailyReward& reward = openReward(game);
+    pick(game, reward, 1);
+    std::vector<int> stocks;
+    for (int kind = 0; kind < kPowerUpKinds; ++kind) stocks.push_back(getManagePowerUPInView(kind));
+    EXPECT_THAT(stocks, testing::UnorderedElementsAre(5, 4, 4, 4, 4)) << "one more of one kind, none taken";
+    for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 0);
+}
+
 TEST(DailyReward, AVideoBuysOneMorePickAndMissOutOpensTheRestAndEnds) {
     Game game;
     DailyReward& reward = openReward(game);
