@@ -287,6 +287,28 @@ TEST(Shop2, ASlushWaitsInTheMachineUntilACupIsFree) {
     EXPECT_TRUE(shop.slushCup(1).isVisible());
 }
 
+TEST(Shop2, ASlushThrownAwayOnItsWayDoesNotSpoilTheNextOne) {
+    Game game{{.shop = 2, .level = 16}};
+    Parvola_2& shop = openLevel(game);
+    Sprite& cup = shop.slushCup(0);
+    game.tap(*shop.slushMachine().bottom);
+    game.advance(8.9s);
+    while (!cup.isVisible()) game.advance(kFrame);
+    ASSERT_LT(cup.opacity(), kOpaque) << "still on its way";
+    game.tap(cup);
+    game.tap(cup);
+    game.advance(1s);
+    ASSERT_FALSE(cup.isVisible());
+
+    game.tap(*shop.slushMachine().bottom);
+    game.advance(9.5s);
+    ASSERT_EQ(cup.tag(), 0);
+    game.advance(10s);
+    EXPECT_EQ(cup.tag(), 0) << "the next slush keeps its own 18 s";
+    game.advance(9s);
+    EXPECT_EQ(cup.tag(), kNoTag);
+}
+
 TEST(Shop2, ACandyThatNobodyWantsStaysAndOneThatIsWantedComesAgain) {
     Game game{{.shop = 2, .level = 34}};
     Parvola_2& shop = openLevel(game);

@@ -14,6 +14,8 @@ namespace {
 constexpr Seconds kJuiceTime = 9s;
 constexpr Seconds kSlushTime = 9s;
 constexpr Seconds kSpoilDelay = 9s;
+/// The product kind of a slush cup.
+constexpr int kSlushTag = 0;
 constexpr auto kCommonTap = "common tap 2.mp3";
 constexpr auto kLeverOff = "PRV2_icecreamMachineOff.png";
 
@@ -205,13 +207,15 @@ void Parvola_2::SlushReadyToServe() {
             wait(Seconds{time}),
             [this, &cup, &glass] {
                 PlaySFX("slush glass put 2.mp3");
-                if (!globals.isWalkThrough) HighlightItem(cup, kSpoilDelay, kSpoilDelay);
+                // A cup served or thrown away on the way has gone: its warning would spoil the next slush early.
+                const bool stillThere = cup.isVisible() && cup.tag() == kSlushTag;
+                if (!globals.isWalkThrough && stillThere) HighlightItem(cup, kSpoilDelay, kSpoilDelay);
                 HideShowAllChild(glass, true);
                 glass.show();
                 glass.setScale(1.5f);
             },
             scaleTo(200ms, 1));
-        cup.setTag(0);
+        cup.setTag(kSlushTag);
         HideShowAllChild(cup, true);
         return;
     }
