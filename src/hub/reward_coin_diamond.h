@@ -26,7 +26,9 @@ public:
 
     void Display() override;
     void BackRedirect() override;
-    /// Shows the achievements badge exactly when there is an achievement to claim.
+    /// Shows the achievements badge while the current shop has an achievement to claim and one of the badge's tests
+    /// holds, which in play means from the shop's reached level 3 on; below that it stays hidden, whatever could be
+    /// claimed.
     void ExclamtionAchievementShow();
 
     const Sprite& childBackButton() const { return childBack_; }

@@ -13,7 +13,7 @@ class InsufficientGems : public Popup {
 public:
     InsufficientGems();
 
-    /// Builds the popup for the first of the three that is true. With none, it shows only its close button.
+    /// Builds the popup for the first of the three that is true. With none, it is the coins' popup.
     void Create_PlayArea_With(bool coins, bool gems, bool tools);
 
 private:

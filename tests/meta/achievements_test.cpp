@@ -170,9 +170,9 @@ TEST_F(AchievementsOnTheHub, AClaimIsPaidEvenWhenThePopupClosesAtOnce) {
     EXPECT_EQ(getCoin(), coins + 270);
 }
 
-TEST_F(AchievementsOnTheHub, TheBadgeShowsWhileThereIsSomethingToClaim) {
+TEST_F(AchievementsOnTheHub, TheBadgeShowsFromLevelThreeWhileThereIsSomethingToClaim) {
     enterHub(game, 2);
-    EXPECT_FALSE(badgeShows()) << "before level 3 no test of the badge holds";
+    EXPECT_FALSE(badgeShows()) << "before level 3 no test of the badge holds, though a row can be claimed";
     enterHub(game, 3);
     EXPECT_TRUE(badgeShows());
 
