@@ -102,6 +102,28 @@ TEST(Shots, surprise_gift) {
     }
 }
 
+TEST(Shots, surprise_gift_second_box) {
+    Game game{{.draws = true, .seed = 3}};
+    goTo(Route::ShopSelection);
+    game.advance(2.1s);
+    auto& gift = game.scene().children().back()->add<SurpriseGift>();
+    game.advance(1s);
+    game.tap(*gift.box(1).hitBox);
+    game.advance(3.7s);
+    game.tap(gift.collectButton());
+    game.advance(2s);
+    game.tap(gift.offer().watchAd());
+    store().setBool(keys::kGiftVideo, true);
+    game.advance(1.1s);
+    game.tap(*gift.box(3).hitBox);
+    game.advance(1.5s);
+    game.screenshot("surprise_gift_second_box");
+    game.advance(2.2s);
+    game.tap(gift.collectButton());
+    game.advance(2s);
+    game.screenshot("surprise_gift_second_collected");
+}
+
 TEST(Shots, prompts) {
     for (const int language : {kDefaultLanguage, kGerman, kRussian}) {
         {

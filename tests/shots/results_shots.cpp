@@ -58,6 +58,19 @@ TEST(Shots, success_shop4) {
     game.screenshot("success_shop4");
 }
 
+TEST(Shots, success_two_stars) {
+    Game game{{.draws = true}};
+    recordAWin();
+    setCurLevel_GetStar(2);
+    const StandInShop shop{game.scene(), 1, true};
+    auto& popup = shop.add<SuccessPopup>(kResultPopupTag);
+    popup.PauseMethod();
+    popup.Create_PlayArea();
+    popup.DisplayStar(70);
+    game.advance(7.6s);
+    game.screenshot("success_two_stars");
+}
+
 TEST(Shots, fail) {
     for (const int shop : {1, 4}) {
         Game game{{.draws = true}};

@@ -41,6 +41,13 @@ TEST_F(SelectionShots, selection) {
     game.screenshot("selection_scrolled");
 }
 
+TEST_F(SelectionShots, selection_store) {
+    visit();
+    game.tap("RewardCoinDiamond_1.png");
+    game.advance(1.5s);
+    game.screenshot("selection_store");
+}
+
 TEST_F(SelectionShots, selection_early_unlock) {
     store().setInt(keys::kDiamonds, 120);
     visit();

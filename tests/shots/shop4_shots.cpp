@@ -1,5 +1,7 @@
+#include "engine/services/store.h"
 #include "kit/routes.h"
 #include "state/globals.h"
+#include "state/keys.h"
 #include "state/shop_tables.h"
 #include "support/shop4_player.h"
 
@@ -19,6 +21,15 @@ void shootEachStep(int level, const std::string& name) {
 TEST(Shots, shop4_walkthroughs) {
     shootEachStep(1, "shop4_level1");
     shootEachStep(3, "shop4_level3");
+}
+
+TEST(Shots, shop4_upgrade_overlay_with_boosts) {
+    Game game{{.draws = true, .shop = 4, .level = 2}};
+    store().setInt(keys::kMusicBoosts, 3);
+    store().setInt(keys::kTimeBoosts, 2);
+    goTo(Route::Shop);
+    game.advance(1s);
+    game.screenshot("shop4_upgrade_overlay_with_boosts");
 }
 
 TEST(Shots, shop4_in_play) {
