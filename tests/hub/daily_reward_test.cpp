@@ -144,8 +144,8 @@ TEST(DailyReward, ThePowerUpBoxAddsOneToTheStockOfItsKind) {
     for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 4);
     DailyReward& reward = openReward(game);
     pick(game, reward, 1);
-    std::vector<int> stocks;
-    for (int kind = 0; kind < kPowerUpKinds; ++kind) stocks.push_back(getManagePowerUPInView(kind));
+    std::array<int, kPowerUpKinds> stocks{};
+    for (int kind = 0; kind < kPowerUpKinds; ++kind) stocks.at(kind) = getManagePowerUPInView(kind);
     EXPECT_THAT(stocks, testing::UnorderedElementsAre(5, 4, 4, 4, 4)) << "one more of one kind, none taken";
     for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 0);
 }
