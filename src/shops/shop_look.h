@@ -22,6 +22,8 @@ struct OverlayLook {
     Seconds glide = 500ms;
     /// While the player waits for a station, the spotlight jumps there instead of gliding.
     bool jumpsToWait = false;
+    /// A gliding step always brings the hand, and its station ignores taps while the spotlight comes over to it.
+    bool glideBlinksAndHolds = false;
 };
 
 /// All that the shop scene frame does differently from one shop to the next.

@@ -25,6 +25,7 @@ namespace {
 constexpr Vec2 kAway{100000, 100000};
 constexpr int kSpoilTag = 1111;
 constexpr auto kGoalPoll = "goal poll";
+constexpr Seconds kHeldWhileGliding = 1s;
 constexpr auto kSpoiled = Color{100, 100, 100};
 
 bool isAmong(const std::vector<int>& levels, int level) { return std::ranges::find(levels, level) != levels.end(); }
@@ -151,6 +152,10 @@ WalkthroughOverlay& ShopScene::overlay() {
 }
 
 void ShopScene::showWalkThroughHint(Node& target, HintStep step, const std::string& text, bool blink, Vec2 lift) {
+    if (step == HintStep::Next && look_.overlay.glideBlinksAndHolds) {
+        target.run(wait(kHeldWhileGliding));
+        blink = true;
+    }
     hinted_ = &target;
     overlay().show(target.positionIn(*this) + lift, step, text, blink);
 }

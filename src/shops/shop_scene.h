@@ -90,7 +90,7 @@ protected:
     // The walkthrough.
     bool IsWalkThroughTouch(const Node& node) const;
     /// Points the spotlight at a station; `lift` raises the spotlight above the station's place.
-    void showWalkThroughHint(Node& target, HintStep step, const std::string& text, bool blink, Vec2 lift = {});
+    void showWalkThroughHint(Node& target, HintStep step, const std::string& text, bool blink = true, Vec2 lift = {});
     /// What the first serve of a walkthrough does, and the levels whose walkthrough ends as soon as it starts.
     void hideWalkThroughHint();
     WalkthroughOverlay& overlay();

@@ -12,8 +12,6 @@ namespace {
 /// The spotlight on a cone of the serving stand shines on its cream, above the cone's place.
 constexpr Vec2 kOverTheConeFirst{7, 85};
 constexpr Vec2 kOverTheCone{0, 85};
-/// A station that the spotlight glides to ignores taps until it has arrived.
-constexpr Seconds kHeldWhileGliding = 1s;
 
 }  // namespace
 
@@ -40,7 +38,6 @@ void Parvola_1::hint(Node& target, HintStep step, const std::string& text, bool 
     Vec2 lift;
     if (onTheStand && step == HintStep::First) lift = kOverTheConeFirst;
     if (onTheStand && step == HintStep::Next) lift = kOverTheCone;
-    if (step == HintStep::Next) target.run(wait(kHeldWhileGliding));
     showWalkThroughHint(target, step, text, blink, lift);
 }
 

@@ -78,7 +78,7 @@ bool Parvola_2::tapStack(Vec2 at) {
         NoSpaceAvailable(here(bowlOnStack), false);
         return true;
     }
-    if (teachesTheBowl()) hint(*container_, HintStep::Next, "Tap On The Flour");
+    if (teachesTheBowl()) showWalkThroughHint(*container_, HintStep::Next, "Tap On The Flour");
     const Seconds time{ItemGo2Item(bowlOnStack, *free->bowl, true)};
     Sprite& front = *free->front;
     free->bowl->run(
@@ -107,7 +107,8 @@ bool Parvola_2::tapContainer(Vec2 at) {
     auto& flour = stations().add<Sprite>({.at = here(*container_), .name = "FLOUR"}, containerDough_->picture());
     const Seconds time{ItemGo2Item(flour, *machine.dough, true)};
     flour.removeFromParent();
-    if (teachesTheBowl()) hint(*churns_[2].dough, HintStep::Wait, "Wait till the scoop get ready.", false);
+    if (teachesTheBowl())
+        showWalkThroughHint(*churns_[2].dough, HintStep::Wait, "Wait till the scoop get ready.", false);
     churn(k, time);
     return true;
 }
@@ -127,7 +128,7 @@ void Parvola_2::churn(int k, Seconds delay) {
             stopLoop(machine.sound);
             machine.dough->setPicture(kScoop);
             machine.flour->stop();
-            if (teachesTheBowl()) hint(*churns_[2].dough, HintStep::Next, "Tap On the Machine");
+            if (teachesTheBowl()) showWalkThroughHint(*churns_[2].dough, HintStep::Next, "Tap On the Machine");
         });
     machine.lever->run(FxImageChange(machine.lever->name(), delay),
                        FxImageChange("PRV2_icecreamMachineOff.png", kChurnTime));
@@ -157,7 +158,7 @@ bool Parvola_2::tapChurns(Vec2 at) {
         if (teachesTheBowl()) {
             int plate = 0;
             while (plate < 3 && creams_[plate].lock->isVisible()) ++plate;
-            hint(*creams_[plate].cream, HintStep::Next, "Tap On the Cream");
+            showWalkThroughHint(*creams_[plate].cream, HintStep::Next, "Tap On the Cream");
         }
         ItemGo2Item(dough, *target->plain, true);
         target->bowl->setTag(1);
@@ -221,7 +222,8 @@ bool Parvola_2::tapToppings(Vec2 at) {
         }
         const int item = 16 + t;
         if (isFruit) {
-            if (t == 0 && isWalkthroughOf(7)) hint(*bowls_[5].bowl, HintStep::Next, "Tap On the bowl to serve");
+            if (t == 0 && isWalkthroughOf(7))
+                showWalkThroughHint(*bowls_[5].bowl, HintStep::Next, "Tap On the bowl to serve");
             const Fruit& fruit = kFruitLooks[t];
             for (const auto& [layer, picture] :
                  {std::pair{target->fruitFront, fruit.front}, {target->fruitBack, fruit.back}}) {
@@ -251,7 +253,8 @@ bool Parvola_2::tapSauces(Vec2 at) {
             NoSpaceAvailable(here(bottle), true);
             return true;
         }
-        if (b == 0 && isWalkthroughOf(9)) hint(*bowls_[5].bowl, HintStep::Next, "Tap On the bowl to serve");
+        if (b == 0 && isWalkthroughOf(9))
+            showWalkThroughHint(*bowls_[5].bowl, HintStep::Next, "Tap On the bowl to serve");
         const float time = flyFrom(bottle, kSauceLooks[b], *target->sauce);
         PlaySFX("syrup 2.mp3", false, Seconds{time});
         target->sauce->setPicture(kSauceLooks[b]);
@@ -275,9 +278,11 @@ bool Parvola_2::tapCreams(Vec2 at) {
         const Seconds time{ItemGo2Item(*plate.cream, *target->flavour, true)};
         target->plain->run(wait(time), fadeOut(0s));
         if (globals.isWalkThrough) {
-            if (globals.whichLevel == 1) hint(*bowls_[5].bowl, HintStep::Next, "Tap On the bowl to serve");
-            if (globals.whichLevel == 7) hint(*toppings_[0].pile, HintStep::Next, "Tap On Bluebery");
-            if (globals.whichLevel == 9) hint(*sauces_[0].plate, HintStep::Next, "Tap On chocolate Sauce");
+            if (globals.whichLevel == 1)
+                showWalkThroughHint(*bowls_[5].bowl, HintStep::Next, "Tap On the bowl to serve");
+            if (globals.whichLevel == 7) showWalkThroughHint(*toppings_[0].pile, HintStep::Next, "Tap On Bluebery");
+            if (globals.whichLevel == 9)
+                showWalkThroughHint(*sauces_[0].plate, HintStep::Next, "Tap On chocolate Sauce");
         }
         plate.cream->show();
         target->spoon->show();

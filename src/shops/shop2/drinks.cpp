@@ -109,7 +109,7 @@ void Parvola_2::startJuice(int j) {
     slot.cap->run(jumpBy(300ms, {}, {.height = 50}));
     CreateProgress(here(*slot.fill), kJuiceTime, false, false);
     if (isWalkthroughOf(11) || isWalkthroughOf(23)) {
-        hint(lastVisibleGlass(), HintStep::Wait, "Wait till the juice grt ready", false);
+        showWalkThroughHint(lastVisibleGlass(), HintStep::Wait, "Wait till the juice grt ready", false);
     }
     slot.sound = playLoop("juice machine sound 2.mp3");
     slot.stream->restart();
@@ -122,8 +122,8 @@ void Parvola_2::juiceReady(int j) {
     stopLoop(slot.sound);
     if (!globals.isWalkThrough) HighlightItem(*slot.glass, kSpoilDelay, kSpoilDelay);
     slot.stream->stop();
-    if (isWalkthroughOf(11)) hint(lastVisibleGlass(), HintStep::Next, "Tap to serve");
-    if (isWalkthroughOf(23)) hint(*lemons().pile, HintStep::Next, "Tap to lemon topping");
+    if (isWalkthroughOf(11)) showWalkThroughHint(lastVisibleGlass(), HintStep::Next, "Tap to serve");
+    if (isWalkthroughOf(23)) showWalkThroughHint(*lemons().pile, HintStep::Next, "Tap to lemon topping");
 }
 
 void Parvola_2::refillGlass(int j, bool served) {
@@ -152,7 +152,7 @@ bool Parvola_2::tapDecoration(Vec2 at, int decoration) {
         if ((isLemon && slot.glass->tag() == kNoTag) || topping.isVisible() || slot.fill->percentage() != 100) {
             continue;
         }
-        if (isLemon && isWalkthroughOf(23)) hint(lastVisibleGlass(), HintStep::Next, "Tap to Serve");
+        if (isLemon && isWalkthroughOf(23)) showWalkThroughHint(lastVisibleGlass(), HintStep::Next, "Tap to Serve");
         flyFrom(pile, topping.picture().name, topping, 1.5f);
         topping.setTag(10 + decoration);
         return true;
@@ -179,7 +179,7 @@ bool Parvola_2::tapSlushMachine(Vec2 at) {
 
     PlaySFX("slush machine on 2.mp3");
     slush_.stream->restart();
-    if (isWalkthroughOf(8)) hint(glass, HintStep::Wait, "Wait till the slush get ready.", false);
+    if (isWalkthroughOf(8)) showWalkThroughHint(glass, HintStep::Wait, "Wait till the slush get ready.", false);
     CreateProgress(here(glass), kSlushTime, true, false);
     slush_.sound = playLoop("slush machine sound 2.mp3");
     slush_.slush->run(progressTo(kSlushTime, 100), [this] { slushReady(); });
@@ -194,7 +194,7 @@ bool Parvola_2::tapSlushMachine(Vec2 at) {
 void Parvola_2::slushReady() {
     stopLoop(slush_.sound);
     SlushReadyToServe();
-    if (isWalkthroughOf(8)) hint(*cups_[0], HintStep::Next, "Tap on ready slush to serve.");
+    if (isWalkthroughOf(8)) showWalkThroughHint(*cups_[0], HintStep::Next, "Tap on ready slush to serve.");
 }
 
 void Parvola_2::SlushReadyToServe() {

@@ -163,7 +163,6 @@ private:
 
     // The walkthrough.
     void startWalkthrough() override;
-    void hint(Node& node, HintStep step, const std::string& text, bool blink = true);
     bool teachesTheBowl() const;
     bool isWalkthroughOf(int level) const;
 

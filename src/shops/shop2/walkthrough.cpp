@@ -11,23 +11,17 @@ void Parvola_2::startWalkthrough() {
     switch (globals.whichLevel) {
         case 1:
         case 7:
-        case 9: hint(*stackBowl_, HintStep::First, "TAp On The Bowl"); break;
-        case 8: hint(*slush_.glass, HintStep::First, "TAp On The Machine"); break;
+        case 9: showWalkThroughHint(*stackBowl_, HintStep::First, "TAp On The Bowl"); break;
+        case 8: showWalkThroughHint(*slush_.glass, HintStep::First, "TAp On The Machine"); break;
         case 11: {
             int slot = 2;
             while (slot > 0 && !juices_[slot].cap->isVisible()) --slot;
-            hint(*juices_[slot].cap, HintStep::First, "Tap On Juice Machine");
+            showWalkThroughHint(*juices_[slot].cap, HintStep::First, "Tap On Juice Machine");
             break;
         }
         // The other walkthrough levels have nothing to teach: theirs ends as soon as it starts.
         default: hideWalkThroughHint(); break;
     }
-}
-
-void Parvola_2::hint(Node& node, HintStep step, const std::string& text, bool blink) {
-    // The station waits a moment while the spotlight comes over to it.
-    if (step == HintStep::Next) node.run(wait(1s));
-    showWalkThroughHint(node, step, text, blink);
 }
 
 }  // namespace parvola

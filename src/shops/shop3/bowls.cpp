@@ -50,7 +50,7 @@ bool Parvola_3::tapBowlThumb(int container, Vec2 at) {
     }
     if (container == 8 && (walkthroughOn(1) || walkthroughOn(2))) {
         const int spoon = firstWaterSpoon();
-        hint(*tubs_[std::max(spoon, 0)].waterSpoon, HintStep::Next, "Tap On The Spoon", true);
+        showWalkThroughHint(*tubs_[std::max(spoon, 0)].waterSpoon, HintStep::Next, "Tap On The Spoon", true);
     }
     BowlPlace& place = places_[l];
     const bool cup = container == 9;
@@ -81,7 +81,7 @@ bool Parvola_3::tapWater(Vec2 at) {
         return true;
     }
     if (walkthroughOn(1) || walkthroughOn(2)) {
-        hint(firstShownTub(), HintStep::Wait, "Wait untill the scoop get ready.", false);
+        showWalkThroughHint(firstShownTub(), HintStep::Wait, "Wait untill the scoop get ready.", false);
     }
     Tub& tub = tubs_[j];
     const Seconds flight{ItemGo2Item(*tub.waterSpoon, *tub.spoon, true)};
@@ -94,7 +94,7 @@ bool Parvola_3::tapWater(Vec2 at) {
                               curveTo(710ms, home + Vec2{50, 5}, home + Vec2{-50, 10}, home))),
               [this] {
                   if (walkthroughOn(1) || walkthroughOn(2)) {
-                      hint(firstShownTub(), HintStep::Wait, "tap on the Spoon", true);
+                      showWalkThroughHint(firstShownTub(), HintStep::Wait, "tap on the Spoon", true);
                   }
               });
     tub.scoop->setPicture(fmt::format("QVX3_Used_Snoop_{}.png", j + 1));
@@ -118,11 +118,11 @@ bool Parvola_3::tapTubs(Vec2 at) {
             return true;
         }
         if (walkthroughOn(1)) {
-            hint(*places_[5].bowl, HintStep::Next, "tap on the Bowl to serve", true);
+            showWalkThroughHint(*places_[5].bowl, HintStep::Next, "tap on the Bowl to serve", true);
         } else if (walkthroughOn(2)) {
             int fruit = 2;
             while (fruit > 0 && !fruitPlates_[fruit].plate->isVisible()) --fruit;
-            hint(*fruitPlates_[fruit].fruit, HintStep::Next, "tap on grapes", true);
+            showWalkThroughHint(*fruitPlates_[fruit].fruit, HintStep::Next, "tap on grapes", true);
         }
         BowlPlace& place = places_[v];
         place.marker->show();
@@ -210,7 +210,7 @@ bool Parvola_3::tapFruits(Vec2 at) {
             NoSpaceAvailable(onLayer(fruit), true);
             return true;
         }
-        if (walkthroughOn(2)) hint(*places_[5].bowl, HintStep::Next, "tap on serve", true);
+        if (walkthroughOn(2)) showWalkThroughHint(*places_[5].bowl, HintStep::Next, "tap on serve", true);
         auto& carried = stations().add<Sprite>({.at = onLayer(fruit)}, fmt::format("PRV3_Snoop_Fruit{}.png", i + 1));
         ItemGo2Item(carried, *places_[z].topping, true);
         carried.removeFromParent();

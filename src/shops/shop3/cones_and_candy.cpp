@@ -32,7 +32,7 @@ bool Parvola_3::tapConeRack(Vec2 at) {
     if (walkthroughOn(4)) {
         int last = 2;
         while (last > 0 && !softyCreams_[last]->isVisible()) --last;
-        hint(*softyCreams_[last], HintStep::First, "Tap On The Cone", true);
+        showWalkThroughHint(*softyCreams_[last], HintStep::First, "Tap On The Cone", true);
     }
     const Seconds flight{ItemGo2Item(*coneThumb_, *softy.cone, true)};
     softy.front->run(wait(flight), appear(), [&softy] { softy.outline->show(); });
@@ -54,7 +54,7 @@ bool Parvola_3::tapSoftyCreams(Vec2 at) {
             return true;
         }
         if (walkthroughOn(4)) {
-            hint(*softy.cone, HintStep::Wait, "Wait untill the softy get ready", false);
+            showWalkThroughHint(*softy.cone, HintStep::Wait, "Wait untill the softy get ready", false);
         }
         softy.loop = playLoop("cone machine sound 3.mp3");
         CreateProgress(onLayer(*softy.cream), kSoftyTime, false, false);
@@ -64,7 +64,7 @@ bool Parvola_3::tapSoftyCreams(Vec2 at) {
         softy.pour->run(wait(kSoftyTime - 300ms), [this, &softy, m] {
             stopLoop(softy.loop);
             softy.pour->stop();
-            if (walkthroughOn(4)) hint(*softy.cone, HintStep::Wait, "Tap to serve", true);
+            if (walkthroughOn(4)) showWalkThroughHint(*softy.cone, HintStep::Wait, "Tap to serve", true);
             softy.cream->setTag(21 + m);
         });
         softy.cream->run(progressTo(kSoftyTime, 100));
@@ -106,7 +106,7 @@ bool Parvola_3::tapCandyMachine(Vec2 at) {
         return true;
     }
     if (walkthroughOn(7)) {
-        hint(*machine.machine, HintStep::Wait, "Wait untill candy get ready", false);
+        showWalkThroughHint(*machine.machine, HintStep::Wait, "Wait untill candy get ready", false);
     }
     machine.loop = playLoop("cotton candy machine sound 3.mp3");
     CreateProgress(onLayer(spinning), kCandyTime, false, false);
@@ -123,7 +123,7 @@ bool Parvola_3::tapCandyMachine(Vec2 at) {
     place.candy->run(wait(kCandyTime), [this, &machine, &place] {
         stopLoop(machine.loop);
         auto& made = stations().add<Sprite>({.at = onLayer(*machine.spinning)}, "PRV3_CottonCandy_Use.png");
-        if (walkthroughOn(7)) hint(*candyPlates_[3].candy, HintStep::Next, "tap to serve", true);
+        if (walkthroughOn(7)) showWalkThroughHint(*candyPlates_[3].candy, HintStep::Next, "tap to serve", true);
         const Seconds flight{ItemGo2Item(made, *place.candy, true)};
         place.outline->run(wait(flight), appear());
         made.removeFromParent();

@@ -177,8 +177,6 @@ private:
 
     // The walkthrough.
     void startWalkthrough() override;
-    /// Shows a walkthrough step as this shop shows it.
-    void hint(Node& target, HintStep step, const std::string& text, bool blink);
     bool walkthroughOn(int level) const;
 
     Sprite* coneRack_ = nullptr;

@@ -64,7 +64,7 @@ bool Parvola_3::tapCupThumb(Vec2 at) {
     }
     ColdDrinkMaker& made = coldDrinks_[l];
     if (walkthroughOn(11)) {
-        hint(*coldDrinks_[2].front, HintStep::Next, "wait till the item get ready", false);
+        showWalkThroughHint(*coldDrinks_[2].front, HintStep::Next, "wait till the item get ready", false);
     }
     const Seconds flight{ItemGo2Item(thumb, *made.glass, true)};
     made.front->run(wait(flight), appear(), [&made] {
@@ -92,7 +92,7 @@ bool Parvola_3::tapCupThumb(Vec2 at) {
                     FxImageChange("PRV2_icecreamMachineOff.png", kColdDrinkTime - 300ms), [this, &made] {
                         made.pour->stop();
                         if (walkthroughOn(11)) {
-                            hint(*coldDrinks_[2].front, HintStep::Next, "Tap to Serve", true);
+                            showWalkThroughHint(*coldDrinks_[2].front, HintStep::Next, "Tap to Serve", true);
                         }
                     });
     return true;

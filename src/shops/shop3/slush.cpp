@@ -26,7 +26,7 @@ bool Parvola_3::tapSlushMakers(Vec2 at) {
         }
         if (fill > 0) return true;
         if (walkthroughOn(9)) {
-            hint(*slushMakers_[0].jug, HintStep::Wait, "Wait till the drink get ready", false);
+            showWalkThroughHint(*slushMakers_[0].jug, HintStep::Wait, "Wait till the drink get ready", false);
         }
         PlaySFX("slush machine on 3.mp3");
         CreateProgress(onLayer(*maker.jugFront), kSlushTime, false, false);
@@ -42,7 +42,7 @@ bool Parvola_3::tapSlushMakers(Vec2 at) {
                          FxImageChange("PRV2_icecreamMachineOff.png", kSlushTime - 300ms), [this, &maker] {
                              maker.pour->stop();
                              if (walkthroughOn(9)) {
-                                 hint(*glassSlots_[0].glass, HintStep::Next, "Tap to serve", true);
+                                 showWalkThroughHint(*glassSlots_[0].glass, HintStep::Next, "Tap to serve", true);
                              }
                          });
         return true;

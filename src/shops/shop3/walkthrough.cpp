@@ -10,23 +10,14 @@ void Parvola_3::startWalkthrough() {
     overlay();
     switch (globals.whichLevel) {
         case 1:
-        case 2: hint(*bowlThumb_, HintStep::First, "Tap On The Bowl", true); break;
-        case 4: hint(*coneThumb_, HintStep::First, "Tap On The Cone", true); break;
-        case 7: hint(*candyMachine_.machine, HintStep::First, "Tap On The Machine", true); break;
-        case 9: hint(*slushMakers_[0].jug, HintStep::First, "Tap On The Machine", true); break;
-        case 11: hint(*cupThumb_, HintStep::First, "Tap on thumb", true); break;
+        case 2: showWalkThroughHint(*bowlThumb_, HintStep::First, "Tap On The Bowl", true); break;
+        case 4: showWalkThroughHint(*coneThumb_, HintStep::First, "Tap On The Cone", true); break;
+        case 7: showWalkThroughHint(*candyMachine_.machine, HintStep::First, "Tap On The Machine", true); break;
+        case 9: showWalkThroughHint(*slushMakers_[0].jug, HintStep::First, "Tap On The Machine", true); break;
+        case 11: showWalkThroughHint(*cupThumb_, HintStep::First, "Tap on thumb", true); break;
         // The other levels with a walkthrough have nothing new to teach: it ends as soon as it starts.
         default: hideWalkThroughHint(); break;
     }
-}
-
-void Parvola_3::hint(Node& target, HintStep step, const std::string& text, bool blink) {
-    // A gliding hint always brings the hand, and its station waits a moment while the spotlight comes over.
-    if (step == HintStep::Next) {
-        target.run(wait(1s));
-        blink = true;
-    }
-    showWalkThroughHint(target, step, text, blink);
 }
 
 }  // namespace parvola
