@@ -5,6 +5,7 @@
 #include "hub/main_screen.h"
 #include "hub/reward_coin_diamond.h"
 #include "hub/shop_selection.h"
+#include "kit/message_box_popup.h"
 #include "kit/popups.h"
 #include "kit/routes.h"
 #include "shops/shops.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kAlmostSilent = 0.0001f;
 
 std::unique_ptr<Application> current;
+GameMessageBox messages;
 
 void fillRoutes() {
     setRoute(Route::Title, MainScreen::createScene);
@@ -38,6 +40,7 @@ void openInsufficientGems(Node& parent, int z, Wallet lack) {
 void fillPopups() {
     setStoreOpener(openMainShop);
     setNotEnoughOpener(openInsufficientGems);
+    setMessageBox(&messages);
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ std::filesystem::path existing(const std::filesystem::path& resourceFolder) {
 
 Runtime::Runtime(const RuntimeOptions& options)
     : resourceFolder_(existing(options.resourceFolder)),
-      window_({.title = "Parvola", .fullscreen = options.fullscreen, .surface = application().surfaceFormat()}),
+      window_({.title = "Parvola",
+               .fullscreen = options.fullscreen,
+               .icon = resourceFolder_ / "parvola_icon.png",
+               .surface = application().surfaceFormat()}),
       speaker_(openSystemSpeaker()),
       engine_({.resourceFolder = resourceFolder_,
                .dataFolder = options.dataFolder,

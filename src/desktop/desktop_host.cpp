@@ -38,7 +38,8 @@ void DesktopHost::submitScore(const std::string& leaderboard, int score) {
 }
 
 void DesktopHost::showLeaderboard(const std::string& leaderboard) {
-    platform().showMessage("Leaderboard", fmt::format("Your best score in this shop: {}", bestScores_[leaderboard]));
+    platform().showMessage(
+        {"Leaderboard", "Your best score in this shop: {}", {std::to_string(bestScores_[leaderboard])}});
 }
 
 void DesktopHost::sendScreen(const std::string& name) { logDebug("{}", name); }

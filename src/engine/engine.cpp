@@ -31,6 +31,7 @@ bool Engine::exists() { return current != nullptr; }
 void Engine::advance(Seconds frameTime) {
     const Store::Batch frame{store};
     director.advance(frameTime);
+    surroundings.platform.showWaitingMessage();
 }
 
 Director& director() { return current->director; }

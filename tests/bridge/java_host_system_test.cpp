@@ -68,5 +68,25 @@ TEST_F(JavaHosting, ACallToAMissingClassDoesNothingAndLeavesNoException) {
     EXPECT_THAT(log, HasSubstr("Failed to find static method of sendScreen"));
 }
 
+// A host sees the natives, JNI_OnLoad and the app entry, and nothing of what they are built from.
+TEST(JavaLibrary, ExportsOnlyItsEntries) {
+    Process nm{{"nm", "--dynamic", "--defined-only", buildFolder() / "libparvola.so"}};
+    ASSERT_EQ(nm.waitForExit(), 0) << nm.output();
+    std::istringstream lines{nm.output()};
+    std::vector<std::string> others;
+    int natives = 0;
+    for (std::string address, kind, name; lines >> address >> kind >> name;) {
+        if (name.starts_with("Java_")) {
+            ++natives;
+        } else if (name != "JNI_OnLoad" && name != "parvola_app_init") {
+            others.push_back(name);
+        }
+    }
+    EXPECT_GT(natives, 20);
+    EXPECT_THAT(nm.output(), testing::AllOf(HasSubstr(" JNI_OnLoad\n"), HasSubstr(" parvola_app_init\n"),
+                                            HasSubstr(" Java_org_tessaloom_lib_NativeGame_frame\n")));
+    EXPECT_THAT(others, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace parvola

@@ -115,12 +115,17 @@ TEST(Program, InARealWindowTheMouseTouchesFocusPausesAndEscapeLeaves) {
     const std::string window = xdotool({"search", "--onlyvisible", "--name", "^Parvola$"});
     EXPECT_THAT(xdotool({"getwindowgeometry", window}), HasSubstr("1280x720"));
 
-    // A quarter of the way in from the lower left corner, which the title's squeeze turns into x = 192.
-    xdotool({"windowfocus", "--sync", window, "windowsize", "--sync", window, "800", "600"});
+    // In a 4:3 window the picture keeps its shape between bars of 96 pixels. A click on a bar touches nothing; one a
+    // quarter of the way in from the picture's lower left corner lands there, and the title's squeeze turns it into
+    // x = 192.
+    xdotool({"windowfocus", "--sync", window, "windowsize", "--sync", window, "1024", "768"});
+    ASSERT_TRUE(program.waitForOutput("drawing on 1024 x 768 pixels")) << program.output();
+    for (const char* y : {"40", "700"}) xdotool({"mousemove", "--window", window, "256", y, "click", "1"});
     EXPECT_TRUE(program.waitUntil([&] {
-        xdotool({"mousemove", "--window", window, "200", "450", "click", "1"});
+        xdotool({"mousemove", "--window", window, "256", "528", "click", "1"});
         return program.output().find("Vec2(192, 192)") != std::string::npos;
     })) << program.output();
+    EXPECT_EQ(program.output().find("Vec2("), program.output().find("Vec2(192, 192)")) << program.output();
 
     xdotool({"mousemove", "0", "0", "windowunmap", "--sync", window});
     EXPECT_TRUE(program.waitForOutput("background"));

@@ -8,7 +8,11 @@
 namespace parvola {
 
 Game::Game(const GameOptions& options)
-    : Stage({.draws = options.draws, .seed = options.seed, .time = options.time, .dataFolder = options.dataFolder}) {
+    : Stage({.draws = options.draws,
+             .windowSize = options.windowSize,
+             .seed = options.seed,
+             .time = options.time,
+             .dataFolder = options.dataFolder}) {
     createApplication();
     application().finishLaunching();
     advance(kFrame);

@@ -6,6 +6,7 @@ namespace parvola {
 
 struct GameOptions {
     bool draws = false;
+    Size windowSize;
     std::uint32_t seed = 1;
     Moment time = localMoment(2026, 3, 14);
     std::filesystem::path dataFolder;  ///< give two games the same one to play a restart

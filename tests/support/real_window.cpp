@@ -7,9 +7,42 @@ namespace parvola {
 
 using namespace std::chrono_literals;
 
-RealWindow::RealWindow() : server_({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 2>/dev/null"}) {
+RealWindow::RealWindow(const std::string& windowManager)
+    : server_({"sh", "-c",
+               "exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -fbdir '" + frameBuffer_.path().string() +
+                   "' 2>/dev/null"}) {
     server_.waitForOutput("\n");
     display_ = "DISPLAY=:" + std::to_string(std::stoi(server_.output()));
+    if (windowManager.empty()) return;
+    windowManager_.emplace(Process::Words{windowManager}, Process::Words{display_});
+    // A manager announces itself on the root window once it has taken over.
+    server_.waitUntil([&] {
+        Process look{{"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {display_}};
+        look.waitForExit();
+        return look.output().find("window id") != std::string::npos;
+    });
+}
+
+Image RealWindow::screen() const {
+    // The server keeps its screen as an X window dump: a header of big-endian words, colours, then the pixels.
+    const std::string dump = frameBuffer_.read("Xvfb_screen0");
+    const auto word = [&](std::size_t index) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(dump.data()) + index * 4;
+        return static_cast<std::size_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+    };
+    const std::size_t headerSize = word(0);
+    const std::size_t width = word(4);
+    const std::size_t height = word(5);
+    const std::size_t rowBytes = word(12);
+    const std::size_t pixelsAt = headerSize + word(19) * 12;
+    Image image{static_cast<int>(width), static_cast<int>(height)};
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const auto* pixel = reinterpret_cast<const unsigned char*>(dump.data()) + pixelsAt + y * rowBytes + x * 4;
+            image.at(static_cast<int>(x), static_cast<int>(y)) = {pixel[2], pixel[1], pixel[0], 255};
+        }
+    }
+    return image;
 }
 
 RealWindow::~RealWindow() {

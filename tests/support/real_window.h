@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/geometry.h"
+#include "engine/video/image.h"
 #include "support/process.h"
 
 namespace parvola {
@@ -8,7 +11,8 @@ namespace parvola {
 /// The program in a real window on its own X server, with its clicks.
 class RealWindow {
 public:
-    RealWindow();
+    /// A screen of 1600 x 900 pixels, with a window manager if one is named.
+    explicit RealWindow(const std::string& windowManager = "");
     ~RealWindow();
     RealWindow(const RealWindow&) = delete;
 
@@ -21,9 +25,13 @@ public:
     /// Clicks, again and again, where a point of the game's window shows, until the program says `until`.
     bool click(Process& program, Vec2 windowPoint, const std::string& until);
     const std::string& display() const { return display_; }
+    /// What the whole screen shows.
+    Image screen() const;
 
 private:
+    TempFolder frameBuffer_;
     Process server_;
+    std::optional<Process> windowManager_;
     std::string display_;
 };
 

@@ -31,8 +31,10 @@ struct RecordingHost final : Host {
 };
 
 struct RecordingPlatform final : Platform {
-    void showMessage(const std::string& title, const std::string& text) override {
-        messages.push_back(title + ": " + text);
+    using Platform::showMessage;
+    void showMessage(Message message) override {
+        messages.push_back(message.title + ": " + filledIn(message.text, message.values));
+        Platform::showMessage(std::move(message));
     }
     void openInBrowser(const std::string& address) override { addresses.push_back(address); }
 

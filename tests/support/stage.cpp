@@ -62,6 +62,10 @@ Stage::Stage(const StageOptions& options)
     if (options.draws) {
         WindowOptions window{.offscreen = true};
         if (const auto size = shotSize()) std::tie(window.width, window.height) = *size;
+        if (options.windowSize.hasArea()) {
+            window.width = static_cast<int>(options.windowSize.width);
+            window.height = static_cast<int>(options.windowSize.height);
+        }
         window_ = std::make_unique<Window>(window);
     }
     globals = {};

@@ -20,6 +20,7 @@ Moment localMoment(int year, int month, int day, int hour = 12, int minute = 0, 
 
 struct StageOptions {
     bool draws = false;  ///< off screen; otherwise nothing is drawn at all
+    Size windowSize;     ///< in pixels; without one, as the window opens, or as PARVOLA_SHOTS_SIZE says
     std::uint32_t seed = 1;
     Moment time = localMoment(2026, 3, 14);  ///< the clock runs on from here with the game's time
     std::filesystem::path dataFolder;        ///< without one, nothing is saved

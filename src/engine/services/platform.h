@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <string>
+
+#include "engine/services/message_box.h"
 
 namespace parvola {
 
@@ -9,13 +12,23 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    /// A message box. Where none can be shown, the message goes to the log.
-    virtual void showMessage(const std::string& title, const std::string& text);
+    /// Writes the message to stderr, and shows it in the message box over the running scene. Nothing waits for the
+    /// player: until a scene runs, and while another message is shown, it waits its turn.
+    virtual void showMessage(Message message);
+    void showMessage(const std::string& title, const std::string& text) { showMessage(Message{title, text}); }
+    /// At the end of each frame: puts the first waiting message up, again in a scene that has taken over.
+    void showWaitingMessage();
+    /// The messages not yet answered, the one shown first.
+    const std::deque<Message>& waitingMessages() const { return waiting_; }
+
     /// Opens an https address in the player's browser and refuses anything else.
     void openWebAddress(const std::string& address);
 
 private:
     virtual void openInBrowser(const std::string& address) = 0;
+
+    std::deque<Message> waiting_;
+    Handle<Node> shown_;
 };
 
 Platform& platform();

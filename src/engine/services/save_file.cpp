@@ -150,9 +150,10 @@ SavedValues SaveFile::load(Platform& player) {
 
     Reading reading = readFile(path_);
     if (reading.foundDamage()) {
-        player.showMessage("Damaged save", fmt::format("Your saved game could not be read, so you are starting anew. "
-                                                       "The damaged file was kept as {}",
-                                                       moveAside().string()));
+        player.showMessage(
+            {"Damaged save",
+             "Your saved game could not be read, so you are starting anew. The damaged file was kept as {}",
+             {moveAside().string()}});
     } else if (reading.status != SQLITE_OK) {
         throw StartupError(fmt::format("cannot read {} ({}); check its permissions and the free space on its disk",
                                        path_.string(), sqlite3_errstr(reading.status)));

@@ -57,9 +57,10 @@ void Store::flush() {
     if (!failure) {
         unsaved_.clear();
     } else if (!alreadyReported) {
-        player_.showMessage("Cannot save", fmt::format("Your progress cannot be written to {} ({}). You can play on; "
-                                                       "it will be saved as soon as that is possible again.",
-                                                       file_->path().string(), *failure));
+        player_.showMessage({"Cannot save",
+                             "Your progress cannot be written to {} ({}). You can play on; "
+                             "it will be saved as soon as that is possible again.",
+                             {file_->path().string(), *failure}});
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/video/letterbox.h"
+
 namespace parvola {
 namespace {
 
@@ -39,17 +41,22 @@ std::size_t fittingLevel(const Transform& toPixels) {
 }  // namespace
 
 void SdlCanvas::beginFrame() {
-    const Size before = pixelSize();
+    const Size before = outputSize();
     SDL_GetRendererOutputSize(&renderer_, &width_, &height_);
-    const Size now = pixelSize();
+    const Size now = outputSize();
     if (now != before) scratchSheets_.clear();
-    toPixels_ = Transform::placing({0, height_}, {now.width / kWindowSize.width, -now.height / kWindowSize.height});
-    scissor_ = {0, 0, width_, height_};
+    const Letterbox letterbox{now};
+    frame_ = letterbox.frame();
+    toPixels_ = letterbox.toPixels();
+    scissor_ = {static_cast<int>(frame_.origin.x), static_cast<int>(frame_.origin.y),
+                static_cast<int>(frame_.size.width), static_cast<int>(frame_.size.height)};
     textures_.sweep();
 
-    SDL_RenderSetClipRect(&renderer_, &scissor_);
+    // The bars too: nothing is ever drawn on them.
+    SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
+    SDL_RenderSetClipRect(&renderer_, &scissor_);
 }
 
 void SdlCanvas::prepare(const std::function<void()>& drawing) {

@@ -13,14 +13,17 @@ class SdlCanvas final : public Canvas {
 public:
     explicit SdlCanvas(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
 
-    /// Follows the window's size and clears it.
+    /// Follows the window's size, lays the picture out in it and clears it.
     void beginFrame();
     /// Draws nothing, but makes the textures that `drawing` needs and that can be decoded side by side.
     void prepare(const std::function<void()>& drawing);
     /// The top-left corner of what has been drawn. Reading waits for the drawing to finish.
     Image read(int width, int height) const;
 
-    Size pixelSize() const override { return {width_, height_}; }
+    /// The picture's own pixels, without the bars around it.
+    Size pixelSize() const override { return frame_.size; }
+    /// The whole window's.
+    Size outputSize() const { return {width_, height_}; }
     void draw(const Picture& picture, const Transform& toWindow, const Brush& brush) override;
     void fill(std::span<const Vec2> convexShape, Color color) override;
     void drawWithin(const Rect& area, const std::function<void()>& drawContent) override;
@@ -39,6 +42,7 @@ private:
     TexturePool textures_;
     int width_ = 0;
     int height_ = 0;
+    Rect frame_;
     Transform toPixels_;
     SDL_Rect scissor_{};
     std::optional<float> stencilThreshold_;  ///< set while a stencil is being drawn

@@ -1,13 +1,19 @@
 #include "engine/video/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <malloc.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/startup_error.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/services/resources.h"
+#include "engine/video/full_screen.h"
+#include "engine/video/letterbox.h"
 #include "engine/video/sdl_canvas.h"
 
 namespace parvola {
@@ -35,6 +41,9 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger arrives as the left mouse button
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_APP_NAME, "Parvola");
+        // The window's class, which a desktop matches with the menu entry: the same from the program and a Java host.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", "parvola", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw StartupError(
                 fmt::format("cannot open a display ({}); start the game from a graphical desktop", SDL_GetError()));
@@ -59,10 +68,19 @@ SDL_Window* createWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisampling);
-    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, flags);
+}
+
+void setIcon(SDL_Window& window, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(file.c_str())};
+    if (icon) {
+        SDL_SetWindowIcon(&window, icon.get());
+    } else {
+        logWarning("the window has no icon: {}", IMG_GetError());
+    }
 }
 
 }  // namespace
@@ -79,18 +97,34 @@ struct Window::Parts {
         : system(options),
           window(required(createWindow(options))),
           renderer(required(SDL_CreateRenderer(window.get(), -1, kRendererFlags))),
-          canvas(*renderer) {}
+          canvas(*renderer),
+          fullScreen(*window) {}
 
-    Vec2 toDesign(int x, int y) const {
+    /// Where the picture lies in the window now, and the pixels of a point that an event gives in the window's units.
+    std::pair<Letterbox, Vec2> locate(int x, int y) const {
         int width = 1;
         int height = 1;
+        int pixelsWide = 1;
+        int pixelsHigh = 1;
         SDL_GetWindowSize(window.get(), &width, &height);
-        return kWindowSize.at({static_cast<double>(x) / width, 1 - static_cast<double>(y) / height});
+        SDL_GetRendererOutputSize(renderer.get(), &pixelsWide, &pixelsHigh);
+        const Vec2 pixel{
+            static_cast<float>(x) * static_cast<float>(pixelsWide) / static_cast<float>(std::max(width, 1)),
+            static_cast<float>(y) * static_cast<float>(pixelsHigh) / static_cast<float>(std::max(height, 1))};
+        return {Letterbox{Size{pixelsWide, pixelsHigh}}, pixel};
     }
 
-    void toggleFullscreen() const {
-        const bool fullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    /// A touch or a turn of the wheel that begins on a bar touches nothing.
+    std::optional<Vec2> onPicture(int x, int y) const {
+        const auto [letterbox, pixel] = locate(x, y);
+        if (!letterbox.shows(pixel)) return std::nullopt;
+        return letterbox.toDesign(pixel);
+    }
+
+    /// A touch that goes on may stray onto a bar.
+    Vec2 anywhere(int x, int y) const {
+        const auto [letterbox, pixel] = locate(x, y);
+        return letterbox.toDesign(pixel);
     }
 
     void follow(const SDL_WindowEvent& change) {
@@ -106,20 +140,20 @@ struct Window::Parts {
             case SDL_QUIT: activity = Activity::Closed; break;
             case SDL_WINDOWEVENT: follow(event.window); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    input().touchBegan(toDesign(event.button.x, event.button.y));
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                if (const auto at = onPicture(event.button.x, event.button.y)) input().touchBegan(*at);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    input().touchEnded(toDesign(event.button.x, event.button.y));
+                    input().touchEnded(anywhere(event.button.x, event.button.y));
                 break;
-            case SDL_MOUSEMOTION: input().touchMoved(toDesign(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEMOTION: input().touchMoved(anywhere(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEWHEEL:
-                input().wheelTurned(toDesign(event.wheel.mouseX, event.wheel.mouseY),
-                                    event.wheel.preciseY - event.wheel.preciseX);
+                if (const auto at = onPicture(event.wheel.mouseX, event.wheel.mouseY))
+                    input().wheelTurned(*at, event.wheel.preciseY - event.wheel.preciseX);
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) fullScreen.toggle();
                 break;
             case SDL_KEYUP:
                 if (event.key.keysym.sym == SDLK_ESCAPE) input().keyReleased(kBackKey);
@@ -132,17 +166,22 @@ struct Window::Parts {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SdlCanvas canvas;
+    FullScreen fullScreen;
     std::size_t texturesSeen = 0;
     Activity activity = Activity::Foreground;
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
     SDL_SetWindowMinimumSize(parts_->window.get(), 320, 180);
+    setIcon(*parts_->window, options.icon);
+    parts_->fullScreen.set(options.fullscreen);
 }
 
 Window::~Window() = default;
 
 void Window::show() { SDL_ShowWindow(parts_->window.get()); }
+
+void Window::switchFullScreen() { parts_->fullScreen.toggle(); }
 
 Window::Activity Window::pumpEvents() {
     SDL_Event event;
@@ -152,7 +191,10 @@ Window::Activity Window::pumpEvents() {
 
 void Window::draw(const Director& director) {
     SdlCanvas& canvas = parts_->canvas;
+    const Size before = canvas.outputSize();
     canvas.beginFrame();
+    if (const Size now = canvas.outputSize(); now != before)
+        logDebug("drawing on {} x {} pixels", now.width, now.height);
     // A frame that may show pictures not drawn before decodes them all at once, before drawing.
     if (const std::size_t made = resources().texturesMade(); made != parts_->texturesSeen) {
         parts_->texturesSeen = made;
@@ -166,17 +208,8 @@ void Window::present() { SDL_RenderPresent(parts_->renderer.get()); }
 void Window::waitUntilDrawn() const { parts_->canvas.read(1, 1); }
 
 Image Window::capture() const {
-    const Size size = parts_->canvas.pixelSize();
+    const Size size = parts_->canvas.outputSize();
     return parts_->canvas.read(static_cast<int>(size.width), static_cast<int>(size.height));
-}
-
-void Window::showMessage(const std::string& title, const std::string& text) {
-    const bool unseen = std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen";
-    const bool shown = SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_SHOWN;
-    if (unseen || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
-                                           shown ? parts_->window.get() : nullptr) != 0) {
-        Platform::showMessage(title, text);
-    }
 }
 
 void Window::openInBrowser(const std::string& address) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool offscreen = false;  ///< draw without a display
+    std::filesystem::path icon;
     SurfaceFormat surface;
 };
 
@@ -44,6 +46,8 @@ public:
     ~Window() override;
 
     void show();
+    /// Between its own size and the whole screen, as F11 does.
+    void switchFullScreen();
     /// Hands the waiting touches and keys to `input()` and says where that leaves the window.
     Activity pumpEvents();
 
@@ -51,9 +55,8 @@ public:
     void present();
     /// Blocks until the drawn frame is complete, for measuring it.
     void waitUntilDrawn() const;
+    /// The whole window, bars and all.
     Image capture() const;
-
-    void showMessage(const std::string& title, const std::string& text) override;
 
 private:
     void openInBrowser(const std::string& address) override;

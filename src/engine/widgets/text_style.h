@@ -36,6 +36,8 @@ struct TextStyle {
     Size box;  ///< without one, the label is as large as its text
     Vec2 align = kAlignCenter;
     Overflow overflow = Overflow::Shrink;
+    /// A word wider than the box, such as a path, is broken where it reaches the edge, after a slash if it has one.
+    bool breaksWords = false;
 };
 
 }  // namespace parvola

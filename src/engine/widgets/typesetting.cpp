@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -16,10 +17,27 @@ constexpr float kBoldStroke = 0.012f;
 constexpr float kSmallestFont = 4;
 constexpr float kShrinkStep = 1.0f / kPixelsPerUnit;
 
-void breakLines(TextLayout& layout, const std::string& text, float room) {
-    const auto measured = [&](const std::string& line) {
-        return TextLayout::Line{line, fonts().width(layout.face, line) * layout.fontSize};
+/// The longest start of a word that fits the room, and at least one letter; preferably up to a slash.
+std::size_t fittingStart(const std::string& word, float room, const std::function<float(std::string_view)>& width) {
+    const auto nextLetter = [&](std::size_t at) {
+        for (++at; at < word.size() && (static_cast<unsigned char>(word[at]) & 0xC0) == 0x80;) ++at;
+        return at;
     };
+    std::size_t fits = nextLetter(0);
+    for (std::size_t end = nextLetter(fits); end <= word.size() && width(word.substr(0, end)) <= room;
+         end = nextLetter(end)) {
+        fits = end;
+        if (end == word.size()) break;
+    }
+    if (const std::size_t slash = word.rfind('/', fits - 1); slash != std::string::npos && slash > 0) fits = slash + 1;
+    return fits;
+}
+
+void breakLines(TextLayout& layout, const std::string& text, float room, bool breaksWords) {
+    const auto width = [&](std::string_view line) {
+        return fonts().width(layout.face, std::string{line}) * layout.fontSize;
+    };
+    const auto measured = [&](const std::string& line) { return TextLayout::Line{line, width(line)}; };
     layout.lines.clear();
     std::istringstream paragraphs{text};
     for (std::string rest; std::getline(paragraphs, rest);) {
@@ -28,7 +46,10 @@ void breakLines(TextLayout& layout, const std::string& text, float room) {
             while (line.width > room && line.text.find(' ') != std::string::npos) {
                 line = measured(line.text.substr(0, line.text.rfind(' ')));
             }
-            rest.erase(0, line.text.size() + 1);
+            if (line.width > room && breaksWords)
+                line = measured(line.text.substr(0, fittingStart(line.text, room, width)));
+            const bool atSpace = line.text.size() < rest.size() && rest[line.text.size()] == ' ';
+            rest.erase(0, line.text.size() + (atSpace || line.text.size() == rest.size() ? 1 : 0));
             layout.lines.push_back(std::move(line));
         } while (!rest.empty());
     }
@@ -74,7 +95,7 @@ Image paintLines(const TextLayout& layout, const TextStyle& style, Size pictureS
 TextLayout layOut(const std::string& text, const TextStyle& style) {
     TextLayout layout{.face = fonts().faceFor(style.font, text), .fontSize = style.size};
     if (!style.box.hasArea()) {
-        breakLines(layout, text, std::numeric_limits<float>::infinity());
+        breakLines(layout, text, std::numeric_limits<float>::infinity(), false);
         layout.size = extentOf(layout);
         return layout;
     }
@@ -83,7 +104,7 @@ TextLayout layOut(const std::string& text, const TextStyle& style) {
     if (!grows)
         layout.fontSize = std::min(style.size, std::floor(style.box.height / kLineHeight / kShrinkStep) * kShrinkStep);
     for (;; layout.fontSize -= kShrinkStep) {
-        breakLines(layout, text, style.box.width);
+        breakLines(layout, text, style.box.width, style.breaksWords);
         const Size extent = extentOf(layout);
         const bool fits = extent.width <= style.box.width && (grows || extent.height <= style.box.height);
         if (fits || layout.fontSize <= kSmallestFont) {

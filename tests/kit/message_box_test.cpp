@@ -1,0 +1,111 @@
+#include "kit/message_box_popup.h"
+#include "state/globals.h"
+#include "support/game.h"
+
+namespace parvola {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr auto kCannotSave =
+    "Your progress cannot be written to {} ({}). You can play on; it will be saved as soon as that is possible again.";
+constexpr auto kLongPath = "/home/player/.local/share/parvola-with-a-long-folder-name/saved-games/save.db";
+
+struct MessageBoxes : testing::Test {
+    Game game;
+
+    MessageBoxes() { game.advance(1s); }
+
+    const MessageBoxPopup* box() const {
+        for (const auto& child : game.scene().children()) {
+            if (const auto* popup = dynamic_cast<const MessageBoxPopup*>(child.get())) return popup;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MessageBoxes, ShowTheTextWrappedToFitAndWriteItToStderrToo) {
+    testing::internal::CaptureStderr();
+    platform().showMessage({"Cannot save", kCannotSave, {kLongPath, "disk I/O error"}});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(std::string{"warning: Cannot save: Your progress cannot be written to "} + kLongPath));
+    game.advance(500ms);
+
+    ASSERT_TRUE(box());
+    EXPECT_TRUE(game.showsText("Cannot save"));
+    const Label& text = box()->text();
+    const auto& lines = text.layout().lines;
+    EXPECT_GE(lines.size(), 4U);
+    for (const auto& line : lines) EXPECT_LE(line.width, text.style().box.width) << line.text;
+    // Readable still: the long path is broken after a slash rather than the letters shrunk to nothing.
+    EXPECT_GE(text.layout().fontSize, 20);
+    EXPECT_THAT(lines, Contains(Field(&TextLayout::Line::text, EndsWith("/"))));
+}
+
+TEST_F(MessageBoxes, SwallowInputUntilOkWhileTheSceneGoesOnAndTheBackKeyIsOk) {
+    auto& beneath = game.scene().add<Sprite>({.at = {100, 100}}, "CWF_close-button.png");
+    beneath.run(moveBy(2s, {200, 0}));
+    platform().showMessage({"Leaderboard", "Your best score in this shop: {}", {"12"}});
+    game.advance(500ms);
+    ASSERT_TRUE(box());
+
+    const Vec2 play = game.find("MS_Play.png")->windowPosition();
+    game.tap(play);
+    game.advance(1.2s);
+    EXPECT_TRUE(game.shows("MS_Play.png"));
+    EXPECT_THAT(game.speaker.effects, Not(Contains("button_1.mp3")));
+    EXPECT_GT(beneath.position().x, 150);
+
+    game.key(kBackKey);
+    game.advance(500ms);
+    EXPECT_FALSE(box());
+    EXPECT_THAT(platform().waitingMessages(), IsEmpty());
+    EXPECT_THAT(game.host.requests, Not(Contains(HostRequest::Leave)));
+
+    game.tap(play);
+    game.advance(1s);
+    EXPECT_THAT(game.speaker.effects, Contains("button_1.mp3"));
+}
+
+TEST_F(MessageBoxes, TakeTurnsAndAnswerToOk) {
+    platform().showMessage("Privacy Policy", "This build of the game has no such page.");
+    platform().showMessage("Terms of Use", "This build of the game has no such page.");
+    game.advance(500ms);
+    EXPECT_TRUE(game.showsText("Privacy Policy"));
+    EXPECT_FALSE(game.showsText("Terms of Use"));
+
+    game.tap(box()->okButton());
+    game.advance(1s);
+    EXPECT_TRUE(game.showsText("Terms of Use"));
+    game.tap(box()->okButton());
+    game.advance(500ms);
+    EXPECT_FALSE(box());
+}
+
+// A message that comes before any scene runs waits for one; one that is up when the scene changes goes along.
+TEST(MessageBox, WaitsForASceneAndFollowsTheSceneThatTakesOver) {
+    Game game{{.staysOnSplash = true}};
+    EXPECT_TRUE(game.shows("Splash.png"));
+    platform().showMessage("Leaderboard", "Your best score in this shop: 0");
+    game.advance(2s);
+    EXPECT_TRUE(game.shows("MS_Play.png"));
+    EXPECT_TRUE(game.showsText("Leaderboard"));
+}
+
+TEST(MessageBox, InThePlayersLanguage) {
+    Game game;
+    globals.LanguageID = 29;
+    platform().showMessage({"Leaderboard", "Your best score in this shop: {}", {"12"}});
+    game.advance(500ms);
+    EXPECT_TRUE(game.showsText("Рейтинг"));
+    EXPECT_TRUE(game.showsText("Твой лучший счёт в этом магазине: 12"));
+    EXPECT_TRUE(game.showsText("ОК"));
+}
+
+}  // namespace
+}  // namespace parvola
