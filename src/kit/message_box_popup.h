@@ -3,14 +3,14 @@
 #include "engine/services/message_box.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "kit/screen.h"
+#include "kit/popup.h"
 
 namespace parvola {
 
 /// The game's message box: a board with the title on its icing, the text wrapped to fit and an OK button, in the
 /// player's language. It swallows every touch and key until OK or the back key answers it, while the scene beneath
 /// goes on.
-class MessageBoxPopup : public Screen {
+class MessageBoxPopup : public Popup {
 public:
     /// Above everything that a scene shows.
     static constexpr int kZ = 1'000'000'000;
@@ -22,14 +22,11 @@ public:
     const Sprite& okButton() const { return ok_; }
 
 private:
-    void Start_Vocal() override;
-    bool onTouchBegan(Vec2 at) override;
+    void onTap(Vec2 at) override;
     void onKeyBack() override;
     void answer();
 
     std::function<void()> answered_;
-    Sprite& dimmer_;
-    Layer& content_;
     Sprite& panel_;
     Label& title_;
     Label& text_;

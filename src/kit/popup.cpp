@@ -9,7 +9,7 @@ Popup::Popup(const std::string& analyticsName, const Opening& opening)
     : opening_(opening),
       dimmer_(add<Sprite>({.at = kWindowCenter, .opacity = 0}, "Complete_PopupBg.png")),
       content_(add<Layer>({.anchor = opening.contentAnchor, .scale = 0})) {
-    announceScreen(analyticsName);
+    if (!analyticsName.empty()) announceScreen(analyticsName);
     setSwallowing(true);
     setInputGate(dimmer_);
 }

@@ -21,6 +21,7 @@ struct Opening {
 /// A screen over a dimmer, which is its input gate. It swallows all input until it has removed itself.
 class Popup : public Screen {
 protected:
+    /// A popup without a name, such as a message, is no screen of its own to analytics.
     explicit Popup(const std::string& analyticsName, const Opening& opening = {});
 
     Sprite& dimmer() const { return dimmer_; }
