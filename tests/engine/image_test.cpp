@@ -84,5 +84,15 @@ TEST(Images, OtherKindsAreReadAndADamagedPngIsNot) {
     EXPECT_FALSE(Image::load(folder / "none.png"));
 }
 
+TEST(Images, APictureWhoseHeaderClaimsMoreThanAnyRendererHoldsIsRefusedBeforeItsPixels) {
+    const TempFolder folder;
+    for (const auto& [width, height] : {std::pair{60000U, 60000U}, {16385U, 1U}, {1U, 16385U}}) {
+        folder.write("large.png", pngHeaderOf(width, height));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Image::load(folder / "large.png")) << width << " x " << height;
+        testing::internal::GetCapturedStderr();
+    }
+}
+
 }  // namespace
 }  // namespace parvola
