@@ -207,8 +207,9 @@ private:
     bool written_ = false;
 };
 
-/// When a kill around a purchase or a claim falls: as the save is first written after the click, within a few
-/// milliseconds of the click (the frame that takes it, and then saves, is 17 ms long), or anywhere until 300 ms on.
+/// When a kill around a purchase or a claim falls: as the save is first written after the click; between the click
+/// and the moment at which the save was written after an earlier click (within the frame that takes it and saves);
+/// or anywhere until 300 ms on.
 enum class Timing { AtTheWrite, WithinTheFrame, Later };
 
 Save read(const std::filesystem::path& database) {
@@ -285,6 +286,9 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
     RealWindow desktop;
     const TempFolder data;
     std::map<std::string, int> landed;
+    // From sending a click to the first write of its save, as last measured.
+    auto clickToWrite = std::chrono::microseconds{20ms};
+    std::vector<long> latencies;
 
     for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << "; replay: PARVOLA_KILLS=" << kill
@@ -319,15 +323,20 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
             const auto [x, y] = RealWindow::pixelOf(*plan.decisive);
             watch.emplace(data.path());
             timing = static_cast<Timing>(std::uniform_int_distribution{0, 2}(random));
+            const auto sent = std::chrono::steady_clock::now();
             clicks.emplace(Process::Words{"xdotool", "mousemove", "--window", window, std::to_string(x),
                                           std::to_string(y), "click", "1"},
                            std::vector<std::string>{desktop.display()});
+            killAfter = 0;
             if (timing == Timing::AtTheWrite) {
-                watch->waitForWrite(1000ms);
-                killAfter = 0;
+                if (watch->waitForWrite(1000ms)) {
+                    clickToWrite =
+                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - sent);
+                    latencies.push_back(clickToWrite.count());
+                }
             } else if (timing == Timing::WithinTheFrame) {
-                clicks->waitForExit();
-                killAfter = std::uniform_int_distribution{0, 25}(random);
+                std::this_thread::sleep_until(sent + std::chrono::microseconds{std::uniform_int_distribution<long>{
+                                                         0, clickToWrite.count()}(random)});
             } else {
                 killAfter = std::uniform_int_distribution{0, 300}(random);
             }
@@ -372,7 +381,7 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
                                                : "before it was saved";
         const char* when = !timing                            ? ""
                            : timing == Timing::AtTheWrite     ? ", killed as the save was written"
-                           : timing == Timing::WithinTheFrame ? ", killed within 25 ms of the click"
+                           : timing == Timing::WithinTheFrame ? ", killed between the click and its save"
                                                               : ", killed within 300 ms of the click";
         const char* written = !timing ? "" : writtenBeforeTheKill ? ", after a write" : ", before any write";
         ++landed[fmt::format("{} {}{}{}",
@@ -383,6 +392,11 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
     }
     Process last = desktop.start(data.path());
     EXPECT_TRUE(last.waitForOutput("Orbelin : MainScreen")) << last.output();
+    if (!latencies.empty()) {
+        std::ranges::sort(latencies);
+        std::cout << "from a click to its save: " << latencies.front() << " to " << latencies.back() << " us, median "
+                  << latencies.at(latencies.size() / 2) << " us\n";
+    }
     for (const auto& [where, count] : landed) {
         RecordProperty(where, count);
         std::cout << count << " " << where << "\n";
