@@ -31,7 +31,7 @@ void runFrames(Runtime& runtime, DesktopHost& desktop) {
     auto nextFrame = lastFrame;
     while (!signalled && !desktop.wantsToQuit()) {
         const auto start = Clock::now();
-        const Seconds frameTime = start - std::exchange(lastFrame, start);
+        const Seconds frameTime = boundedFrameTime(start - std::exchange(lastFrame, start));
         desktop.advance(frameTime);
         if (!runtime.frame(frameTime)) return;
 

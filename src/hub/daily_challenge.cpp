@@ -43,9 +43,17 @@ TextStyle comic(float size, Color color, Size box) {
 
 }  // namespace
 
-std::string timeToMidnight(const std::tm& local) {
-    constexpr int kDay = 24 * 60 * 60;
-    const int left = kDay - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+std::string timeToMidnight(Moment moment) {
+    const auto second = std::chrono::floor<std::chrono::seconds>(moment);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(second);
+    std::tm midnight{};
+    localtime_r(&seconds, &midnight);
+    long long left = 0;
+    if (midnight.tm_hour != 0 || midnight.tm_min != 0 || midnight.tm_sec != 0) {
+        ++midnight.tm_mday;
+        midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+        left = std::chrono::duration_cast<std::chrono::seconds>(fromLocalTime(midnight) - second).count();
+    }
     return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
@@ -110,7 +118,7 @@ void DailyChallenge::DailyChallengeSetInPopup(int j) {
     if (store().getBool(keys::challengeClaimed(j))) row.coinPanel->setScale(0);
 }
 
-void DailyChallenge::TimerStart() { countdown_->setText(timeToMidnight(localTime())); }
+void DailyChallenge::TimerStart() { countdown_->setText(timeToMidnight(now())); }
 
 void DailyChallenge::Start_Vocal() {
     Popup::Start_Vocal();

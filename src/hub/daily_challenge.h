@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/services/wall_clock.h"
 #include "engine/widgets/label.h"
 #include "kit/popup.h"
 
@@ -41,7 +42,8 @@ private:
     std::array<Row, 3> rows_{};
 };
 
-/// The time left until local midnight, as the countdown shows it.
-std::string timeToMidnight(const std::tm& local);
+/// The time left until the next local midnight, as the countdown shows it: a day across a change of daylight saving
+/// has 23 or 25 hours. Midnight itself is the end of a countdown, 00:00:00, not the start of one.
+std::string timeToMidnight(Moment moment);
 
 }  // namespace parvola

@@ -83,7 +83,8 @@ void ToolsClock::catchUp() {
         globals.SecondCoin = store().getInt(keys::kToolsSecondsLeft);
     }
     const int ticksToGo = saved ? saved->ticksToGo : toolsTicksToGo();
-    const long long elapsed = saved ? secondsSince1970() - saved->savedAt : 0;
+    // A moment before 1970 is not one the game saved: no time counts as passed since it.
+    const long long elapsed = saved && saved->savedAt >= 0 ? secondsSince1970() - saved->savedAt : 0;
     const ToolsCatchUp paid = catchUpTools(ticksToGo, elapsed);
     INCTools(paid.tools);
     if (getTools() > kToolsCap) store().setInt(keys::kTools, kToolsCap);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "bridge/demo_class.h"
+#include "engine/base/saturated.h"
 #include "kit/routes.h"
 #include "kit/sounds.h"
 #include "kit/texts.h"
@@ -37,7 +38,8 @@ void FailPopup::Create_PlayArea() {
 
     const Figures figures = addFigures(kDrop);
     countServed(figures.served);
-    figures.coins.setText(fmt::format("{}", getCurLevel_GetCoin() - getCurLevel_GetTips()));
+    figures.coins.setText(
+        fmt::format("{}", saturated(static_cast<long long>(getCurLevel_GetCoin()) - getCurLevel_GetTips())));
     figures.tips.setText(fmt::format("{}", getCurLevel_GetTips()));
 
     level_ = &board.add<Sprite>({.at = {397, 323 - kButtonDrop}, .scale = 0}, "CommonLevel.png");

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -12,6 +13,13 @@
 
 namespace parvola {
 namespace {
+
+constexpr int kCoinsPerCustomer = 4;
+// Far beyond any level of the game.
+constexpr int kMostCustomers = 9999;
+constexpr int kMostMinutes = 999;
+/// A level's seconds may be 60: 0:60 counts down from 60.
+constexpr int kSecondsInAMinute = 60;
 
 constexpr std::array kNoLossLevels{2, 3, 4, 7, 11, 13, 14, 16, 20, 23, 25, 27, 29, 33, 38};
 constexpr std::array kServeTwiceLevels{5, 10, 18, 21, 24, 30, 35};
@@ -96,10 +104,12 @@ void setupLevel() {
     if (globals.WHICHPARVOLA < 1 || globals.WHICHPARVOLA > kShopCount) return;
     const ShopConfig config = currentShopConfig();
     const int level = globals.whichLevel;
-    globals.LevelTotalCustomer = config.GetNumberOfCustomerAtLevel(level);
-    globals.LevelCoinTarget = 4 * globals.LevelTotalCustomer;
-    globals.LevelMinute = config.GetMinutesAtLevel(level);
-    globals.LevelSecond = config.GetSecondsAtLevel(level);
+    // The saved configuration could hold any numbers: each is kept within what a level can be, so that nothing
+    // counted from them overflows. Below nothing counts as nothing.
+    globals.LevelTotalCustomer = std::clamp(config.GetNumberOfCustomerAtLevel(level), 0, kMostCustomers);
+    globals.LevelCoinTarget = kCoinsPerCustomer * globals.LevelTotalCustomer;
+    globals.LevelMinute = std::clamp(config.GetMinutesAtLevel(level), 0, kMostMinutes);
+    globals.LevelSecond = std::clamp(config.GetSecondsAtLevel(level), 0, kSecondsInAMinute);
 
     const LevelGoal goal = levelGoal(globals.WHICHPARVOLA, level);
     setCur_GoalTaskPerformNameSuccess(goal.success);

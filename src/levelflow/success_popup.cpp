@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bridge/demo_class.h"
+#include "engine/base/saturated.h"
 #include "engine/services/audio.h"
 #include "engine/services/store.h"
 #include "kit/effects.h"
@@ -98,7 +99,7 @@ void SuccessPopup::Create_PlayArea() {
     countServed(figures.served);
     const int coins = getCurLevel_GetCoin();
     const int tips = getCurLevel_GetTips();
-    countUp(figures.coins, coins - tips, kCoinsAt, 1s, number, [this] {
+    countUp(figures.coins, saturated(static_cast<long long>(coins) - tips), kCoinsAt, 1s, number, [this] {
         AddParticle(*this, "SuccessCoinParticle.plist", kCoinsPuffAt, {.removesWhenFinished = true, .z = 100});
     });
     countUp(figures.tips, tips, kCoinsAt, 1s, number, [] { audio().playEffect("coin count.mp3"); });
@@ -258,7 +259,7 @@ void SuccessPopup::pollDoubleReward() {
     const int coins = getCurLevel_GetCoin();
     INCCoin(coins);
     burstCoins(*this, kDoubleRewardBurstAt, wallet().coinTarget());
-    levelCoins_->setText(number(2 * coins));
+    levelCoins_->setText(number(saturated(2LL * coins)));
     doubleReward_->setPosition(kOutOfReach);
 }
 

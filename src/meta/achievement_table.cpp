@@ -117,7 +117,9 @@ std::vector<AchievementEntry> prepareAchievementList(int shop) {
     std::vector<AchievementEntry> list;
     for (int position = 0; position < static_cast<int>(rows.size()); ++position) {
         const AchievementRow& row = rows[static_cast<std::size_t>(rowAt(shop, position))];
-        const int shown = std::min(store().getInt(keys::achievementCount(shop, rowAt(shop, position))), row.target);
+        // Counts only grow from nothing: a save that says less holds none.
+        const int shown =
+            std::clamp(store().getInt(keys::achievementCount(shop, rowAt(shop, position))), 0, row.target);
         list.push_back({.text = std::string(row.text),
                         .coins = row.coins,
                         .diamonds = row.diamonds,

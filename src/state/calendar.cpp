@@ -15,7 +15,10 @@ int calendarDay(const std::tm& local) {
 
 bool isNewDay(const std::tm& local, const char* dayOfMonthKey, const char* dateKey) {
     const int kept = store().getInt(dateKey);
-    return store().getInt(dayOfMonthKey) != local.tm_mday && (kept == 0 || calendarDay(local) > kept);
+    if (kept == 0) return store().getInt(dayOfMonthKey) != local.tm_mday;
+    const int today = calendarDay(local);
+    if (kept > today) keepDay(local, dayOfMonthKey, dateKey);
+    return today > kept;
 }
 
 void keepDay(const std::tm& local, const char* dayOfMonthKey, const char* dateKey) {

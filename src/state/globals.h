@@ -10,6 +10,7 @@ namespace parvola {
 
 constexpr int kShopCount = 4;
 constexpr int kLevelCount = 40;
+constexpr int kMostStarsAtALevel = 3;
 constexpr int kDefaultLanguage = 13;
 constexpr int kNoPowerUp = -1;
 

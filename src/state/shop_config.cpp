@@ -1,5 +1,7 @@
 #include "state/shop_config.h"
 
+#include <algorithm>
+
 #include "engine/services/store.h"
 #include "state/globals.h"
 #include "state/keys.h"
@@ -16,7 +18,10 @@ int ShopConfig::GetNumberOfStars() const {
     return total;
 }
 
-int ShopConfig::GetNumberOfStarsAtLevel(int level) const { return store().getInt(keys::stars(shop_, level)); }
+int ShopConfig::GetNumberOfStarsAtLevel(int level) const {
+    // A level has three stars at most, whatever a save says.
+    return std::clamp(store().getInt(keys::stars(shop_, level)), 0, kMostStarsAtALevel);
+}
 
 void ShopConfig::SetNumberOfStarsAtLevel(int level, int stars) const {
     if (stars >= GetNumberOfStarsAtLevel(level)) store().setInt(keys::stars(shop_, level), stars);

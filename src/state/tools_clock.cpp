@@ -26,7 +26,9 @@ long long secondsSince1970() {
 
 int toolsTicksToGo() {
     if (globals.MinuteCoin < 0) return 1;
-    return std::clamp(globals.MinuteCoin * kSecondsPerMinute + globals.SecondCoin + kTicksAfterZero, 1, kToolsPeriod);
+    // In a wider type: the countdown may come from a save from before the moment was kept, with any numbers in it.
+    const long long ticks = static_cast<long long>(globals.MinuteCoin) * kSecondsPerMinute + globals.SecondCoin;
+    return static_cast<int>(std::clamp(ticks + kTicksAfterZero, 1LL, static_cast<long long>(kToolsPeriod)));
 }
 
 void setToolsTicksToGo(int ticks) {

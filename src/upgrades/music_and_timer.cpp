@@ -80,8 +80,8 @@ void MusicAndTimer::buy() {
     price.run(moveBy(500ms, {0, 30}, backOut), fadeOut(200ms), removeSelf());
     INCDiamond(-kPrice);
     const auto* key = music_ ? keys::kMusicBoosts : keys::kTimeBoosts;
-    const int stock = store().getInt(key) + kStockPerPurchase;
-    store().setInt(key, stock);
+    store().add(key, kStockPerPurchase);
+    const int stock = store().getInt(key);
     overlay_.showStock(music_, stock);
     Touch_Method(2s);
     leave(1s);

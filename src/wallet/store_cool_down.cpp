@@ -53,7 +53,7 @@ void MainShop::TimerStart() {
         const long elapsed = secondsSinceStart();
         logDebug("{} seconds since old time in the current timezone.\n", elapsed);
         logDebug("{} TotalSecRemainng",
-                 store().getInt(keys::kStoreMinutesShown) * 60 + store().getInt(keys::kStoreSecondsShown));
+                 store().getInt(keys::kStoreMinutesShown) * 60LL + store().getInt(keys::kStoreSecondsShown));
         // A start after now means that the clock was set back, or that the year has turned.
         if (elapsed > kCoolDownSeconds || elapsed < 0) {
             endCoolDown();

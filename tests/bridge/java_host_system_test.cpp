@@ -49,6 +49,10 @@ TEST_F(JavaHosting, TheLibraryRunsToItsTitleAndTakesEveryNativeWithNulls) {
         "isObbLoaded|1\n");
 }
 
+TEST_F(JavaHosting, FrameTimesThatNoClockGivesLeaveTheGameRunningOnToItsTitle) {
+    EXPECT_THAT(run("libparvola.so", "odd frames"), testing::Contains("sendScreen Orbelin : MainScreen"));
+}
+
 TEST_F(JavaHosting, CallsAndTheirAnswersCrossInBothDirections) {
     EXPECT_THAT(
         run("libparvola_probe.so", "probe"),

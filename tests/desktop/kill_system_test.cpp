@@ -1,8 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -26,7 +31,10 @@
 
 // The real program is killed at random moments, again and again on one save: in a level, around a purchase in the
 // upgrade overlay and around an achievement's claim. Each time the save must open as it was last written, whole,
-// with no purchase or claim half done. PARVOLA_KILLS sets how many kills, PARVOLA_KILL_SEED the seed that replays them.
+// with no purchase or claim half done: no flag without its payment, and no payment without its flag. Around a purchase
+// or a claim, a share of the kills falls within the frame that saves the click: some as the save is being written, some
+// a few milliseconds after the click was sent. PARVOLA_KILLS sets how many kills, PARVOLA_KILL_SEED the seed that
+// replays them.
 
 namespace parvola {
 namespace {
@@ -57,8 +65,9 @@ struct Step {
 enum class Aim { Play, Purchase, Claim };
 
 constexpr int kShop = 4;
-constexpr int kItemForSale = 4;    // a second flavour, for sale from level 5
-constexpr int kClaimPosition = 1;  // the list's second line, in view when the list opens
+constexpr int kItemForSale = 4;  // a second flavour, for sale from level 5
+/// The list's second line from the top, in view once the list has scrolled up as it opens.
+int claimPosition() { return static_cast<int>(achievementRows(kShop).size()) - 2; }
 
 /// The save made ready for the aim, before the program starts on it.
 void prepare(const std::filesystem::path& database, Aim aim, int level) {
@@ -78,9 +87,9 @@ void prepare(const std::filesystem::path& database, Aim aim, int level) {
     }
     if (aim == Aim::Claim) {
         const auto rows = achievementRows(kShop);
-        const auto row = rows.size() - 1 - kClaimPosition;
+        const auto row = rows.size() - 1 - static_cast<std::size_t>(claimPosition());
         set(keys::achievementCount(kShop, static_cast<int>(row)), rows[row].target);
-        set(keys::achievementClaimed(kShop, kClaimPosition), 0);
+        set(keys::achievementClaimed(kShop, claimPosition()), 0);
     }
     runSql(database, sql);
 }
@@ -124,7 +133,7 @@ Plan planOf(Aim aim, const std::filesystem::path& data, int level) {
     if (aim == Aim::Claim) {
         if (!go(twin.find("AchivementBtn.png"), "", 2.5s)) return plan;
         if (const auto* list = firstIn<AchievementPopup>(twin.scene())) {
-            plan.decisive = middle(list->claimButton(kClaimPosition));
+            plan.decisive = middle(list->claimButton(claimPosition()));
         }
         return plan;
     }
@@ -172,6 +181,37 @@ bool clickUntil(RealWindow& desktop, const Process& program, const std::string& 
     return program.output().find(step.until) != std::string::npos && settled();
 }
 
+/// Wakes as the program writes to its save, which happens only while a frame's writes are committed.
+class SaveWatch {
+public:
+    explicit SaveWatch(const std::filesystem::path& folder) : handle_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+        inotify_add_watch(handle_, folder.c_str(), IN_MODIFY);
+    }
+    SaveWatch(const SaveWatch&) = delete;
+    ~SaveWatch() { close(handle_); }
+
+    /// Whether the save was written to before `limit` had passed; at once for a write that came already.
+    bool waitForWrite(std::chrono::milliseconds limit) {
+        pollfd watched{.fd = handle_, .events = POLLIN, .revents = 0};
+        if (poll(&watched, 1, static_cast<int>(limit.count())) <= 0) return false;
+        std::array<char, 4096> events{};
+        while (::read(handle_, events.data(), events.size()) > 0) {
+        }
+        written_ = true;
+        return true;
+    }
+    bool wasWritten() { return written_ || waitForWrite(0ms); }
+
+private:
+    int handle_;
+    bool written_ = false;
+};
+
+/// When a kill around a purchase or a claim falls: as the save is first written after the click; between the click
+/// and the moment at which the save was written after an earlier click (within the frame that takes it and saves);
+/// or anywhere until 300 ms on.
+enum class Timing { AtTheWrite, WithinTheFrame, Later };
+
 Save read(const std::filesystem::path& database) {
     Save save;
     std::istringstream rows{runSql(database, "SELECT key, value FROM kv")};
@@ -208,6 +248,10 @@ bool changed(const Save& before, const Save& after, const std::vector<std::strin
     return std::ranges::any_of(keys, [&](const auto& key) { return number(before, key) != number(after, key); });
 }
 
+bool isNewlySet(const Save& before, const Save& after, const std::string& flag) {
+    return number(before, flag) == 0 && number(after, flag) != 0;
+}
+
 /// What is wrong with the save that a kill left, after the one before. Only BUY was clicked around a purchase; in
 /// play a random click may also have paid for a boost, or unlocked the item by a video.
 std::string faultsOf(Aim aim, const Save& before, const Save& after) {
@@ -215,9 +259,15 @@ std::string faultsOf(Aim aim, const Save& before, const Save& after) {
     for (const char* balance : {"GameCoin", "GameDiamond", "GameTools"}) {
         if (number(after, balance) < 0) said << balance << " is " << number(after, balance) << "; ";
     }
+    bool anyFlagSet = false;
     for (const auto& [flag, balances] : paidFlags()) {
-        const bool set = number(before, flag) == 0 && number(after, flag) != 0;
+        const bool set = isNewlySet(before, after, flag);
+        anyFlagSet = anyFlagSet || set;
         if (set && !changed(before, after, balances)) said << flag << " was set without its payment; ";
+    }
+    // Only the claim was clicked: coins or diamonds that came must have come with its flag, or it would pay again.
+    if (aim == Aim::Claim && !anyFlagSet && changed(before, after, {"GameCoin", "GameDiamond"})) {
+        said << "coins or diamonds came without the flag of a claim; ";
     }
     if (aim != Aim::Purchase) return said.str();
     const std::string owned = keys::Upgrade{kShop, kItemForSale}.owned();
@@ -236,6 +286,9 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
     RealWindow desktop;
     const TempFolder data;
     std::map<std::string, int> landed;
+    // From sending a click to the first write of its save, as last measured.
+    auto clickToWrite = std::chrono::microseconds{20ms};
+    std::vector<long> latencies;
 
     for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << "; replay: PARVOLA_KILLS=" << kill
@@ -258,14 +311,35 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
         }
 
         std::optional<Process> clicks;
+        std::optional<SaveWatch> watch;
+        std::optional<Timing> timing;
         int killAfter = std::uniform_int_distribution{300, 6000}(random);
+        // A click outside the window would never buy or claim, and every kill would land before the save.
+        if (plan.decisive) {
+            EXPECT_TRUE(Rect({}, kWindowSize).contains(*plan.decisive)) << *plan.decisive;
+        }
         if (plan.decisive && onTheWay) {
             // The kill falls anywhere from before the click is taken to after its frame has been saved.
             const auto [x, y] = RealWindow::pixelOf(*plan.decisive);
+            watch.emplace(data.path());
+            timing = static_cast<Timing>(std::uniform_int_distribution{0, 2}(random));
+            const auto sent = std::chrono::steady_clock::now();
             clicks.emplace(Process::Words{"xdotool", "mousemove", "--window", window, std::to_string(x),
                                           std::to_string(y), "click", "1"},
                            std::vector<std::string>{desktop.display()});
-            killAfter = std::uniform_int_distribution{0, 300}(random);
+            killAfter = 0;
+            if (timing == Timing::AtTheWrite) {
+                if (watch->waitForWrite(1000ms)) {
+                    clickToWrite =
+                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - sent);
+                    latencies.push_back(clickToWrite.count());
+                }
+            } else if (timing == Timing::WithinTheFrame) {
+                std::this_thread::sleep_until(sent + std::chrono::microseconds{std::uniform_int_distribution<long>{
+                                                         0, clickToWrite.count()}(random)});
+            } else {
+                killAfter = std::uniform_int_distribution{0, 300}(random);
+            }
         } else {
             // A stream of clicks and back keys, most of them on what the level shows.
             Process::Words inputs{"xdotool", "mousemove", "--window", window, "0", "0"};
@@ -289,6 +363,7 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds{killAfter});
         program.signal(SIGKILL);
+        const bool writtenBeforeTheKill = watch && watch->wasWritten();
         // The back key on the title may have quit the game before.
         ASSERT_THAT(program.waitForExit(), testing::AnyOf(-SIGKILL, 0)) << program.output();
 
@@ -296,18 +371,36 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
         const Save after = read(data / "save.db");
         EXPECT_EQ(faultsOf(aim, before, after), "");
 
-        const bool done = number(after, keys::Upgrade{kShop, kItemForSale}.owned()) != 0 ||
-                          number(after, keys::achievementClaimed(kShop, kClaimPosition)) != 0;
+        const bool done = aim == Aim::Purchase ? number(after, keys::Upgrade{kShop, kItemForSale}.owned()) != 0
+                          : aim == Aim::Claim  ? number(after, keys::achievementClaimed(kShop, claimPosition())) != 0
+                                               : false;
         const char* where = kill == 1          ? "at the first start"
                             : !onTheWay        ? "on the way"
                             : aim == Aim::Play ? "in a level"
                             : done             ? "once it was saved"
                                                : "before it was saved";
-        ++landed[fmt::format("{} {}", aim == Aim::Play ? "play" : aim == Aim::Purchase ? "purchase" : "claim", where)];
+        const char* when = !timing                            ? ""
+                           : timing == Timing::AtTheWrite     ? ", killed as the save was written"
+                           : timing == Timing::WithinTheFrame ? ", killed between the click and its save"
+                                                              : ", killed within 300 ms of the click";
+        const char* written = !timing ? "" : writtenBeforeTheKill ? ", after a write" : ", before any write";
+        ++landed[fmt::format("{} {}{}{}",
+                             aim == Aim::Play       ? "play"
+                             : aim == Aim::Purchase ? "purchase"
+                                                    : "claim",
+                             where, when, written)];
     }
     Process last = desktop.start(data.path());
     EXPECT_TRUE(last.waitForOutput("Orbelin : MainScreen")) << last.output();
-    for (const auto& [where, count] : landed) RecordProperty(where, count);
+    if (!latencies.empty()) {
+        std::ranges::sort(latencies);
+        std::cout << "from a click to its save: " << latencies.front() << " to " << latencies.back() << " us, median "
+                  << latencies.at(latencies.size() / 2) << " us\n";
+    }
+    for (const auto& [where, count] : landed) {
+        RecordProperty(where, count);
+        std::cout << count << " " << where << "\n";
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "engine/widgets/progress_display.h"
 #include "support/stage.h"
 
@@ -188,7 +191,19 @@ TEST_F(Actions, TheDirectorNeverJumpsInTime) {
     stage.advance(60s, 60s);
     EXPECT_EQ(passed, 0s);
     stage.advance(60s, 60s);
-    EXPECT_EQ(passed, Director::kLongestFrame);
+    EXPECT_EQ(passed, kLongestFrame);
+}
+
+TEST_F(Actions, AFrameTimeThatIsNoNumberOrBelowNothingCountsAsNone) {
+    Seconds passed{};
+    node.everyFrame("count", [&](Seconds frameTime) { passed += frameTime; });
+    node.run(wait(50ms), note("waited"));
+    for (const double outside :
+         {std::nan(""), -std::numeric_limits<double>::infinity(), -1.0, std::numeric_limits<double>::infinity()}) {
+        director().advance(Seconds{outside});
+    }
+    EXPECT_EQ(passed, kLongestFrame);
+    EXPECT_THAT(events, ElementsAre("waited")) << "the endless frame counts as the longest";
 }
 
 TEST_F(Actions, AnAnimationKeepsItsLastFrameAndAProgressEndsOn100) {

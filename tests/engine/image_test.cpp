@@ -84,5 +84,16 @@ TEST(Images, OtherKindsAreReadAndADamagedPngIsNot) {
     EXPECT_FALSE(Image::load(folder / "none.png"));
 }
 
+TEST(Images, APictureWhoseHeaderClaimsMoreThanAnyRendererHoldsIsRefusedBeforeItsPixels) {
+    const TempFolder folder;
+    // The first would ask for 4 TB.
+    for (const auto& [width, height] : {std::pair{999999U, 999999U}, {60000U, 60000U}, {16385U, 1U}, {1U, 16385U}}) {
+        folder.write("large.png", pngHeaderOf(width, height));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Image::load(folder / "large.png")) << width << " x " << height;
+        testing::internal::GetCapturedStderr();
+    }
+}
+
 }  // namespace
 }  // namespace parvola

@@ -37,6 +37,30 @@ TEST(BrokenResources, AreLoggedOnceByNameAndDoNoHarm) {
     }
 }
 
+TEST(BrokenResources, APropertyListNestedTooDeepAndAPictureTooLargeAreRefusedByName) {
+    const TempFolder folder;
+    const int depth = 300000;
+    std::string nested;
+    for (int i = 0; i < depth; ++i) nested += "<array>";
+    for (int i = 0; i < depth; ++i) nested += "</array>";
+    folder.write("deep.plist", "<plist><dict><key>frames</key>" + nested + "</dict></plist>");
+    folder.write("fine.plist",
+                 "<plist><dict><key>a</key><array><dict><key>b</key><array><string>c</string>"
+                 "</array></dict></array></dict></plist>");
+    folder.write("huge.png", pngHeaderOf(60000, 60000));
+    folder.write("wide.png", pngHeaderOf(16385, 1));
+
+    Stage stage{{.resourceFolder = folder.path()}};
+    stage.expectBroken({"deep.plist", "huge.png", "wide.png"});
+    stage.scene().add<ParticleSystem>({}, "deep.plist");
+    resources().loadSpriteFrames("deep.plist");
+    EXPECT_EQ(resources().propertyList("fine.plist")["a"].at(0)["b"].at(0).text(), "c");
+    for (const char* picture : {"huge.png", "wide.png"}) {
+        EXPECT_EQ(stage.scene().add<Sprite>({}, picture).size(), Size()) << picture;
+    }
+    stage.advance(1s);
+}
+
 TEST(Textures, DroppingThemSparesLiveSpritesAndLoadedFrames) {
     const Stage stage;
     resources().loadSpriteFrames("CommonForPopup1.plist");

@@ -159,6 +159,28 @@ TEST_F(Saving, EachDamagedSaveIsMovedAsideUntouched) {
     }
 }
 
+TEST_F(Saving, ASaveWhoseTableIsNotTheGamesIsKeptBesideItAndTheGameStartsAfresh) {
+    const Texts schemas{"CREATE TABLE kv(key TEXT, value)",
+                        "CREATE TABLE kv(key, value); CREATE INDEX byKey ON kv(key)",
+                        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); CREATE TRIGGER jam BEFORE INSERT ON kv "
+                        "BEGIN SELECT RAISE(FAIL, ''); END",
+                        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); CREATE TABLE other(a)"};
+    for (std::size_t i = 0; i < schemas.size(); ++i) {
+        fs::remove(folder / "save.db");
+        runSql(folder / "save.db", schemas[i] + "; INSERT INTO kv VALUES ('coins', 5)");
+        const std::string kept = folder.read("save.db");
+        {
+            Store store = open();
+            EXPECT_TRUE(store.values().empty()) << schemas[i];
+            save(store, "coins", 9);
+        }
+        EXPECT_EQ(open().getInt("coins"), 9) << schemas[i];
+        const std::string name = "save.db.damaged-" + std::to_string(i + 1);
+        EXPECT_TRUE(folder.read(name) == kept) << name;
+        EXPECT_THAT(player.messages.at(i), HasSubstr(name));
+    }
+}
+
 TEST_F(Saving, ASecondCopyIsRefusedUntilTheFirstHasGone) {
     {
         const Store first = open();

@@ -6,6 +6,7 @@
 #include "state/globals.h"
 #include "state/keys.h"
 #include "support/hub_road.h"
+#include "support/time_zone.h"
 
 namespace parvola {
 namespace {
@@ -108,15 +109,30 @@ TEST(DailyChallenge, TheTitleKeepsItsFontAndSizeInEveryLanguage) {
     globals.LanguageID = kDefaultLanguage;
 }
 
-TEST(DailyChallenge, CountsDownToLocalMidnight) {
-    for (const auto& [hour, minute, second, expected] : {std::tuple{10, 0, 0, "14:00:00"},
-                                                         {10, 30, 0, "13:30:00"},
-                                                         {23, 59, 59, "00:00:01"},
-                                                         {0, 0, 0, "24:00:00"},
-                                                         {12, 0, 30, "11:59:30"}}) {
-        const std::tm local{.tm_sec = second, .tm_min = minute, .tm_hour = hour};
-        EXPECT_EQ(timeToMidnight(local), expected);
+TEST(DailyChallenge, CountsDownToTheRealLocalMidnightAcrossDaylightSaving) {
+    const TimeZone central{"CET-1CEST,M3.5.0,M10.5.0/3"};
+    struct Case {
+        Moment moment;
+        const char* expected;
+    };
+    for (const auto& [moment, expected] : {
+             Case{localMoment(2026, 3, 14, 10, 0, 0), "14:00:00"},
+             {localMoment(2026, 3, 14, 10, 30, 0), "13:30:00"},
+             {localMoment(2026, 3, 14, 23, 59, 59), "00:00:01"},
+             {localMoment(2026, 3, 14, 12, 0, 30), "11:59:30"},
+             {localMoment(2026, 3, 15, 0, 0, 0), "00:00:00"},
+             {localMoment(2026, 3, 15, 0, 0, 1), "23:59:59"},
+             {localMoment(2026, 3, 29, 1, 0, 0), "22:00:00"},  // a day of 23 hours
+             {localMoment(2026, 3, 29, 12, 0, 0), "12:00:00"},
+             {localMoment(2026, 10, 25, 0, 0, 1), "24:59:59"},  // a day of 25 hours
+             {localMoment(2026, 10, 25, 12, 0, 0), "12:00:00"},
+             {localMoment(2026, 12, 31, 23, 0, 0), "01:00:00"},
+         }) {
+        EXPECT_EQ(timeToMidnight(moment + 300ms), expected);
     }
+}
+
+TEST(DailyChallenge, CountsDownInThePopupAsTheClockRuns) {
     Game game{{.time = localMoment(2026, 3, 14, 10, 29, 57)}};
     game.setClock(localMoment(2026, 3, 14, 10, 29, 57));
     enterHub(game);

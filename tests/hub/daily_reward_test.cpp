@@ -45,7 +45,7 @@ DailyReward& openReward(Game& game) {
     return reward;
 }
 
-TEST(DailyReward, ComesOnTheFirstVisitOfEachLaterDayButNotOnTheFirstEverNorForAClockSetBack) {
+TEST(DailyReward, ComesOnTheFirstVisitOfEachLaterDateButNotOnTheFirstEverNorForAClockSetBack) {
     Game game;
     struct Visit {
         const char* what;
@@ -58,8 +58,11 @@ TEST(DailyReward, ComesOnTheFirstVisitOfEachLaterDayButNotOnTheFirstEverNorForAC
              Visit{"after midnight", localMoment(2026, 3, 31, 0, 1), true},
              Visit{"a month's end", localMoment(2026, 4, 1, 8), true},
              Visit{"a clock set back", localMoment(2026, 3, 31, 9), false},
-             Visit{"a month later, on the same day", localMoment(2026, 5, 1, 8), false},
-             Visit{"the next day", localMoment(2026, 5, 2, 8), true},
+             Visit{"the day after the one set back", localMoment(2026, 4, 1, 9), true},
+             Visit{"a month later, on the same day", localMoment(2026, 5, 1, 8), true},
+             Visit{"a clock set years ahead", localMoment(2099, 5, 1, 8), true},
+             Visit{"the clock put right", localMoment(2026, 5, 1, 9), false},
+             Visit{"the next day after it", localMoment(2026, 5, 2, 8), true},
          }) {
         const bool rewarded = visitOffersAReward(game, moment);
         EXPECT_EQ(rewarded, rewards) << what;

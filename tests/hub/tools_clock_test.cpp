@@ -115,6 +115,18 @@ TEST(ToolsClock, CatchesUpOnTheTimeAwayAcrossMiddayMidnightAMonthAndAYearAndNotF
     }
 }
 
+TEST(ToolsClock, AMomentThatTheGameCannotHaveSavedCountsAsNoTimeAway) {
+    for (const char* moment : {"-1", "-9223372036854775808", "99999999999999999999", "9223372036854775807"}) {
+        Game game;
+        holdTools(20);
+        leaveRunningClock(100);
+        store().setString(keys::kToolsClockSavedAt, moment);
+        enterHub(game);
+        EXPECT_EQ(getTools(), 20) << moment;
+        EXPECT_EQ(countdownOf(game), "01:36") << moment;
+    }
+}
+
 TEST(ToolsClock, ACatchUpStopsAtTheCapAndAReturnWithoutASavePaysNothingTwice) {
     {
         Game game;

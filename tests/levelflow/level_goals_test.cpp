@@ -1,5 +1,8 @@
 #include "levelflow/level_goals.h"
 
+#include <climits>
+
+#include "engine/services/store.h"
 #include "kit/texts.h"
 #include "state/globals.h"
 #include "state/level_result.h"
@@ -77,6 +80,33 @@ TEST(LevelGoals, SetupStoresBothResultTextsOfTheLevelIntroduced) {
     globals.whichLevel = 2;
     setupLevel();
     EXPECT_EQ(getCur_GoalTaskPerformNameFail(), "Oops!! Sorry, you can't serve Ice Cream 2 times.Try Again...");
+}
+
+TEST(LevelGoals, ALevelOfTamperedNumbersIsKeptWithinWhatALevelCanBe) {
+    const Stage stage;
+    globals.WHICHPARVOLA = 2;
+    globals.whichLevel = 1;
+    struct Case {
+        int customers;
+        int minutes;
+        int seconds;
+        std::tuple<int, int, int, int> expected;  // customers, coin target, minutes, seconds
+    };
+    for (const auto& [customers, minutes, seconds, expected] : {
+             Case{INT_MAX, INT_MAX, INT_MAX, {9999, 39996, 999, 60}},
+             Case{INT_MIN, INT_MIN, INT_MIN, {0, 0, 0, 0}},
+             Case{12, 2, 60, {12, 48, 2, 60}},
+         }) {
+        store().setInt("SHOP_2_NUMBEROFCUSTOMER_AT_LEVEL_1", customers);
+        store().setInt("SHOP_2_MINUTES_AT_LEVEL_1", minutes);
+        store().setInt("SHOP_2_SECONDS_AT_LEVEL_1", seconds);
+        setupLevel();
+        EXPECT_EQ(
+            std::tuple(globals.LevelTotalCustomer, globals.LevelCoinTarget, globals.LevelMinute, globals.LevelSecond),
+            expected)
+            << customers;
+    }
+    EXPECT_EQ(levelGoal(2, 1).text, "Earn 24 Coins");
 }
 
 }  // namespace

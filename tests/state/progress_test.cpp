@@ -103,12 +103,16 @@ TEST(Winning, TheLastLevelStores41ButTheReachStays40AcrossARestart) {
 
 std::set<int> todaysChallenges() { return {dailyChallengeIn(0), dailyChallengeIn(1), dailyChallengeIn(2)}; }
 
-TEST(DailyChallenges, AreDrawnAnewWhenTheDayOfTheMonthDiffers) {
+TEST(DailyChallenges, AreDrawnAnewOnEachLaterDate) {
     Game game{{.time = localMoment(2026, 3, 14)}};
     store().setBool("FirstTimeComplet1", true);
+    game.setClock(localMoment(2026, 3, 14, 23, 59));
+    drawDailyChallenges();
+    EXPECT_TRUE(store().getBool("FirstTimeComplet1")) << "the same day";
     game.setClock(localMoment(2026, 4, 14));
     drawDailyChallenges();
-    EXPECT_TRUE(store().getBool("FirstTimeComplet1"));
+    EXPECT_FALSE(store().getBool("FirstTimeComplet1")) << "the same day of a later month";
+    EXPECT_EQ(store().getInt("ChangeDailyChallenge"), 14) << "still written for the file's sake";
 
     for (const auto& [level, month, expected] :
          {std::tuple{11, 5, std::set{0, 1, 2, 3, 4, 5}}, {10, 6, std::set{0, 1, 2, 4, 5}}}) {
@@ -122,20 +126,34 @@ TEST(DailyChallenges, AreDrawnAnewWhenTheDayOfTheMonthDiffers) {
         }
         EXPECT_EQ(seen, expected);
     }
-    EXPECT_FALSE(store().getBool("FirstTimeComplet1"));
 }
 
-TEST(DailyChallenges, AClockSetBackDrawsNothingUntilItHasPassedTheLastDraw) {
-    Game game{{.time = localMoment(2026, 12, 31, 23, 59)}};
+/// Draws at each moment in turn, and says after each whether slot 0's claim still stands.
+std::vector<bool> claimStandsAfterDraws(Game& game, const std::vector<Moment>& moments) {
     store().setBool("FirstTimeComplet0", true);
-    for (const Moment moment : {localMoment(2026, 12, 30), localMoment(2026, 12, 31, 8)}) {
+    std::vector<bool> stands;
+    for (const Moment moment : moments) {
         game.setClock(moment);
         drawDailyChallenges();
-        EXPECT_TRUE(store().getBool("FirstTimeComplet0")) << "a claim stays claimed";
+        stands.push_back(store().getBool("FirstTimeComplet0"));
     }
-    game.setClock(localMoment(2027, 1, 1, 0, 1));
+    return stands;
+}
+
+TEST(DailyChallenges, AClockSetBackDrawsNothingUntilTheDayAfterTheOneItShows) {
+    Game game{{.time = localMoment(2026, 12, 31, 23, 59)}};
+    EXPECT_THAT(claimStandsAfterDraws(
+                    game, {localMoment(2026, 12, 30), localMoment(2026, 12, 30, 23), localMoment(2026, 12, 31, 0, 1)}),
+                ElementsAre(true, true, false));
+}
+
+TEST(DailyChallenges, AClockOnceSetYearsAheadStopsThemOnlyUntilTheDayAfterItIsPutRight) {
+    Game game{{.time = localMoment(2026, 3, 14)}};
+    game.setClock(localMoment(2099, 1, 1));
     drawDailyChallenges();
-    EXPECT_FALSE(store().getBool("FirstTimeComplet0")) << "the new year draws anew";
+    EXPECT_THAT(claimStandsAfterDraws(
+                    game, {localMoment(2026, 3, 14, 13), localMoment(2026, 3, 14, 23), localMoment(2026, 3, 15, 0, 1)}),
+                ElementsAre(true, true, false));
 }
 
 TEST(DailyChallenges, AreReadyAtTheirTargetUntilClaimed) {

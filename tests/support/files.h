@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// The first chunks of a PNG whose header claims this size, as far as its pixels: a picture that only its header
+/// says is large.
+std::string pngHeaderOf(std::uint32_t width, std::uint32_t height);
 
 /// Runs SQL on a database through a connection of its own. Returns the rows as lines, with '|' between the values.
 std::string runSql(const std::filesystem::path& database, const std::string& sql);

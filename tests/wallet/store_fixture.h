@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "bridge/natives.h"
@@ -9,6 +7,7 @@
 #include "kit/popups.h"
 #include "support/game.h"
 #include "support/stand_in_shop.h"
+#include "support/time_zone.h"
 #include "wallet/main_shop.h"
 
 namespace parvola {
@@ -79,25 +78,6 @@ struct StoreOnALevel : testing::Test {
         game.advance(1.1s);
         close();
     }
-};
-
-/// The machine's time zone, set for one test.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        old_ ? setenv("TZ", old_->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> old_;
 };
 
 }  // namespace parvola

@@ -55,7 +55,7 @@ JNIEXPORT void JNICALL Java_org_tessaloom_lib_NativeGame_start(JNIEnv* env, jcla
 
 JNIEXPORT jboolean JNICALL Java_org_tessaloom_lib_NativeGame_frame(JNIEnv*, jclass, jdouble seconds) {
     auto& game = runtime();
-    return game && game->frame(Seconds{seconds});
+    return game && game->frame(boundedFrameTime(Seconds{seconds}));
 }
 
 JNIEXPORT void JNICALL Java_org_tessaloom_lib_NativeGame_stop(JNIEnv*, jclass) { runtime().reset(); }

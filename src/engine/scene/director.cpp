@@ -31,7 +31,7 @@ void Director::resume() {
 
 void Director::advance(Seconds frameTime) {
     if (paused_) return;
-    frameTime = std::exchange(justResumed_, false) ? Seconds{} : std::clamp(frameTime, Seconds{}, kLongestFrame);
+    frameTime = std::exchange(justResumed_, false) ? Seconds{} : boundedFrameTime(frameTime);
     advanceTasks(frameTime);
     advanceTransition(frameTime);
     if (next_) enterNextScene();

@@ -22,9 +22,6 @@ std::shared_ptr<Scene> sceneOf(Args&&... args) {
 /// Runs the scenes: advances their actions and timers, draws them and changes between them.
 class Director {
 public:
-    /// Longer frames count as this long.
-    static constexpr Seconds kLongestFrame = 100ms;
-
     /// During a transition, the incoming scene. Null before the first frame.
     Scene* scene() const { return scene_.get(); }
     /// Takes effect at the end of the frame.

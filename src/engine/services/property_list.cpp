@@ -8,6 +8,15 @@ namespace {
 
 const PropertyList kNothing;
 
+/// Real files nest a few levels. Reading takes a call for each level, so a file nested far deeper would exhaust the
+/// stack: it counts as malformed.
+constexpr int kDeepestNesting = 64;
+
+/// Walks the elements without recursion, and stops at the first too deep.
+struct NestingCheck : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& /*node*/) override { return depth() <= kDeepestNesting; }
+};
+
 PropertyList read(pugi::xml_node element) {
     const std::string_view kind = element.name();
     if (kind == "string") return PropertyList{std::string{element.child_value()}};
@@ -36,7 +45,9 @@ std::optional<PropertyList> PropertyList::load(const std::filesystem::path& file
     // The extra flag keeps strings that are all blanks.
     if (!document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single)) return std::nullopt;
     const pugi::xml_node root = document.child("plist").child("dict");
-    return root ? std::optional{read(root)} : std::nullopt;
+    NestingCheck check;
+    if (!root || !document.traverse(check)) return std::nullopt;
+    return read(root);
 }
 
 const PropertyList& PropertyList::operator[](std::string_view key) const {

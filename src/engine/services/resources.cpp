@@ -39,7 +39,9 @@ Picture Resources::greyed(const std::string& name) {
 std::shared_ptr<const Texture> Resources::texture(const std::string& name) {
     if (const auto known = textures_.find(name); known != textures_.end()) return known->second;
     const auto header = headerOfPng(pathOf(name));
-    if (!header) {
+    // A picture too large for any renderer is refused before its pixels are asked for.
+    const Size largest{kLongestPictureSide, kLongestPictureSide};
+    if (!header || header->pixels.width > largest.width || header->pixels.height > largest.height) {
         reportBroken(name);
         return nullptr;
     }

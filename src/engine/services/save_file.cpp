@@ -68,6 +68,23 @@ struct Reading {
     bool foundDamage() const { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
 };
 
+/// The game's own table and the index of its keys, which keeps one row to a key.
+constexpr auto kTable = "CREATE TABLE kv(key TEXT PRIMARY KEY, value)";
+
+/// Whether the file holds the game's table and nothing else: in another, a write could add a second row for a key,
+/// which reading would never see, or be refused for good. None if the file could not be asked.
+std::optional<bool> hasOurSchema(const Database& database) {
+    const Statement schema = prepare(database, "SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY name");
+    if (!schema) return std::nullopt;
+    std::string found;
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        found += textOf(schema, 0) + ' ' + textOf(schema, 1) + ' ' + textOf(schema, 2) + ';';
+    }
+    if (status != SQLITE_DONE) return std::nullopt;
+    return found == fmt::format("table kv {};index sqlite_autoindex_kv_1 ;", kTable);
+}
+
 Reading readAll(const Database& database) {
     const auto failure = [&] { return Reading{sqlite3_errcode(database.get())}; };
 
@@ -79,6 +96,9 @@ Reading readAll(const Database& database) {
     const Statement anyTable = prepare(database, "SELECT 1 FROM sqlite_schema");
     if (anyTable && sqlite3_step(anyTable.get()) == SQLITE_DONE) return {};
 
+    const auto ours = hasOurSchema(database);
+    if (!ours) return failure();
+    if (!*ours) return {SQLITE_CORRUPT};
     const Statement rows = prepare(database, "SELECT key, value FROM kv");
     if (!rows) return failure();
     Reading reading;

@@ -50,6 +50,8 @@ public:
         if (setjmp(png_jmpbuf(png_))) return false;
         // The zlib checksum costs a tenth of the decoding; the chunks' own checksums still catch a damaged file.
         png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        // Refused in the header, before its pixels are asked for.
+        png_set_user_limits(png_, kLongestPictureSide, kLongestPictureSide);
         png_init_io(png_, &file);
         png_read_info(png_, info_);
         png_set_expand(png_);
@@ -94,7 +96,7 @@ std::optional<Image> loadOther(const std::filesystem::path& file) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) return std::nullopt;
+    if (!surface || surface->w > kLongestPictureSide || surface->h > kLongestPictureSide) return std::nullopt;
 
     Image image{surface->w, surface->h};
     for (int y = 0; y < image.height; ++y) {

@@ -8,6 +8,9 @@
 
 namespace parvola {
 
+/// The longest side of a picture that any renderer is sure to hold. Its pixels take a gigabyte.
+constexpr int kLongestPictureSide = 16384;
+
 /// Pixels in memory: rows from the top, colours premultiplied by their alpha.
 struct Image {
     int width = 0;
@@ -18,6 +21,7 @@ struct Image {
     Image(int columns, int rows, Color color = kClear)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, color) {}
 
+    /// None for a file that is not a whole picture, or whose sides are longer than `kLongestPictureSide`.
     static std::optional<Image> load(const std::filesystem::path& file);
     bool savePng(const std::filesystem::path& file) const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/services/resources.h"
 #include "engine/video/letterbox.h"
 
 namespace parvola {
@@ -39,6 +40,14 @@ std::size_t fittingLevel(const Transform& toPixels) {
 }
 
 }  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
+        longestSide_ =
+            static_cast<float>(std::min({info.max_texture_width, info.max_texture_height, kLongestPictureSide}));
+    }
+}
 
 void SdlCanvas::beginFrame() {
     const Size before = outputSize();
@@ -77,6 +86,13 @@ void SdlCanvas::draw(const Picture& picture, const Transform& toWindow, const Br
     if (!picture.texture || (brush.tint.a == 0 && !stencilThreshold_)) return;
     if (!toWindow(Rect{{}, picture.size()}).intersected({{}, kWindowSize}).size.hasArea()) return;
 
+    const Size& whole = picture.texture->size;
+    if (std::max(whole.width, whole.height) * kPixelsPerUnit > longestSide_) {
+        // Drawn as missing, rather than decoded for nothing.
+        resources().reportBroken(picture.name);
+        return;
+    }
+
     const Transform toPixels = toPixels_ * toWindow;
     const std::size_t level = fittingLevel(toPixels);
     if (preparing_) {
@@ -90,7 +106,6 @@ void SdlCanvas::draw(const Picture& picture, const Transform& toWindow, const Br
     if (!texture) color = product(color, upload.onlyColor);
     if (brush.additive) color.a = 0;  // light that covers nothing
 
-    const Size whole = picture.texture->size;
     for (const Vec2 fraction : brush.part) {
         const Vec2 texel = picture.area.origin + picture.size().at({fraction.x, 1 - fraction.y});
         vertices_.push_back(

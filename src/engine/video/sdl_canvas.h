@@ -11,7 +11,7 @@ namespace parvola {
 
 class SdlCanvas final : public Canvas {
 public:
-    explicit SdlCanvas(SDL_Renderer& renderer) : renderer_(renderer), textures_(renderer) {}
+    explicit SdlCanvas(SDL_Renderer& renderer);
 
     /// Follows the window's size, lays the picture out in it and clears it.
     void beginFrame();
@@ -40,6 +40,8 @@ private:
 
     SDL_Renderer& renderer_;
     TexturePool textures_;
+    /// In pixels: the renderer's own limit, if it is lower than that of every picture.
+    float longestSide_ = kLongestPictureSide;
     int width_ = 0;
     int height_ = 0;
     Rect frame_;

@@ -17,6 +17,7 @@ public final class HostDriver {
         switch (arguments[3]) {
             case "play" -> play();
             case "probe" -> probe();
+            case "odd frames" -> oddFrames();
             default -> throw new IllegalArgumentException(arguments[3]);
         }
         NativeGame.stop();
@@ -59,6 +60,14 @@ public final class HostDriver {
         getMoreAppBtnImgPath(new String[] {"d"}, new String[] {"e", null});
         getMoreAppExtras(new int[] {7, 8});
         say(hostState());
+    }
+
+    /** Frame times that no clock gives, right after the start. */
+    private static void oddFrames() {
+        for (double seconds : new double[] {Double.NaN, Double.NEGATIVE_INFINITY, -1, Double.POSITIVE_INFINITY}) {
+            NativeGame.frame(seconds);
+        }
+        runFrames(30);
     }
 
     private static void runFrames(int count) {
