@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/widgets/sprite.h"
+
+namespace parvola {
+
+/// The part of a sprite's picture that shows (alpha above a few percent, so that a soft shadow's fringe does not
+/// count), in the sprite's own units: what a player sees of it, where its box may reach further.
+inline Rect drawnBox(const Sprite& sprite) {
+    const Picture& picture = sprite.picture();
+    const Image image = picture.texture->makeImage();
+    const int left = static_cast<int>(picture.area.origin.x * kPixelsPerUnit);
+    const int top = static_cast<int>(picture.area.origin.y * kPixelsPerUnit);
+    const int columns = static_cast<int>(picture.area.size.width * kPixelsPerUnit);
+    const int rows = static_cast<int>(picture.area.size.height * kPixelsPerUnit);
+    int minX = columns, maxX = -1, minY = rows, maxY = -1;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (image.at(left + x, top + y).a <= 12) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0) return {};
+    constexpr float kUnit = 1.0f / kPixelsPerUnit;
+    return {{minX * kUnit, picture.area.size.height - (maxY + 1) * kUnit},
+            {(maxX + 1 - minX) * kUnit, (maxY + 1 - minY) * kUnit}};
+}
+
+}  // namespace parvola
