@@ -31,4 +31,23 @@ inline Rect drawnBox(const Sprite& sprite) {
             {(maxX + 1 - minX) * kUnit, (maxY + 1 - minY) * kUnit}};
 }
 
+/// A sprite's picture as a player sees it, read at points in the sprite's own units.
+class DrawnPixels {
+public:
+    explicit DrawnPixels(const Sprite& sprite) : picture_(sprite.picture()), image_(picture_.texture->makeImage()) {}
+
+    /// Clear outside the picture.
+    Color at(Vec2 point) const {
+        if (point.x < 0 || point.y < 0 || point.x >= picture_.size().width || point.y >= picture_.size().height)
+            return kClear;
+        const auto column = static_cast<int>((picture_.area.origin.x + point.x) * kPixelsPerUnit);
+        const auto row = static_cast<int>((picture_.area.origin.y + picture_.size().height - point.y) * kPixelsPerUnit);
+        return image_.at(column, row);
+    }
+
+private:
+    Picture picture_;
+    Image image_;
+};
+
 }  // namespace parvola
