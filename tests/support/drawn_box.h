@@ -7,8 +7,9 @@
 namespace parvola {
 
 /// The part of a sprite's picture that shows (alpha above a few percent, so that a soft shadow's fringe does not
-/// count), in the sprite's own units: what a player sees of it, where its box may reach further.
-inline Rect drawnBox(const Sprite& sprite) {
+/// count), in the sprite's own units: what a player sees of it, where its box may reach further. With `minAlpha`
+/// 255 only what is solid counts, without the soft shadows.
+inline Rect drawnBox(const Sprite& sprite, int minAlpha = 13) {
     const Picture& picture = sprite.picture();
     const Image image = picture.texture->makeImage();
     const int left = static_cast<int>(picture.area.origin.x * kPixelsPerUnit);
@@ -18,7 +19,7 @@ inline Rect drawnBox(const Sprite& sprite) {
     int minX = columns, maxX = -1, minY = rows, maxY = -1;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
-            if (image.at(left + x, top + y).a <= 12) continue;
+            if (image.at(left + x, top + y).a < minAlpha) continue;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
