@@ -334,7 +334,8 @@ TEST_F(SuccessPopups, SetTheirCaptionOnCreamAndTheOffersWordsOnTheirRibbon) {
     EXPECT_EQ(cream, (Color{255, 250, 240}));
     const DrawnPixels offerPixels{offer};
     const Transform wordsToOffer = words->toParent();
-    for (float x = 0; x <= 1; x += 0.125f) {
+    for (int eighth = 0; eighth <= 8; ++eighth) {
+        const float x = static_cast<float>(eighth) / 8;
         for (const float y : {0.f, 0.5f, 1.f}) {
             const Vec2 in{x * caption->size().width, y * caption->size().height};
             EXPECT_EQ(boardPixels.at(captionToBoard(in)), cream) << "the caption meets the icing at " << x << ", " << y;

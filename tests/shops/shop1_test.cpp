@@ -413,6 +413,7 @@ TEST(Shop1, TheServingStandLeavesTheCreamsAndToppingsBesideItInFull) {
     });
     ASSERT_EQ(stand.size(), 3U);
     std::vector<const Sprite*> beside;
+    beside.reserve(9);
     for (int k = 0; k < 3; ++k) beside.push_back(&shop.creamThumb(k));
     for (int k = 0; k < 6; ++k) beside.push_back(&shop.toppingThumb(k));
 
@@ -422,9 +423,10 @@ TEST(Shop1, TheServingStandLeavesTheCreamsAndToppingsBesideItInFull) {
         for (const Sprite* station : beside) {
             const Rect drawn = station->toParent()(drawnBox(*station));
             int covered = 0;
-            for (float x = drawn.origin.x; x < drawn.right(); x += 1)
-                for (float y = drawn.origin.y; y < drawn.top(); y += 1)
-                    if (pixels.at(Vec2{x, y} - corner).a > 12) ++covered;
+            for (int x = 0; x < static_cast<int>(drawn.size.width); ++x)
+                for (int y = 0; y < static_cast<int>(drawn.size.height); ++y)
+                    if (pixels.at(drawn.origin + Vec2{static_cast<float>(x), static_cast<float>(y)} - corner).a > 12)
+                        ++covered;
             EXPECT_EQ(covered, 0) << part->picture().name << " covers " << station->picture().name;
         }
     }

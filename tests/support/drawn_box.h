@@ -27,9 +27,9 @@ inline Rect drawnBox(const Sprite& sprite, int minAlpha = 13) {
         }
     }
     if (maxX < 0) return {};
-    constexpr float kUnit = 1.0f / kPixelsPerUnit;
-    return {{minX * kUnit, picture.area.size.height - (maxY + 1) * kUnit},
-            {(maxX + 1 - minX) * kUnit, (maxY + 1 - minY) * kUnit}};
+    const auto units = [](int pixels) { return static_cast<float>(pixels) / kPixelsPerUnit; };
+    return {{units(minX), picture.area.size.height - units(maxY + 1)},
+            {units(maxX + 1 - minX), units(maxY + 1 - minY)}};
 }
 
 /// A sprite's picture as a player sees it, read at points in the sprite's own units.
