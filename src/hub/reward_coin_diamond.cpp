@@ -107,8 +107,9 @@ void RewardCoinDiamond::addDailyChallenge() {
     auto& badge = button.add<Sprite>({.at = {58, 14}, .visible = isDailyChallengeDone()}, "EscalationMark.png");
     dailyChallengeBadge_ = &badge;
     pulseForever(badge);
+    // The box keeps clear of the cream plate's rim, so that a long title such as "Tägliche Aufgaben" does not fill it.
     addTranslatedLabel(button, {.at = {139, 41}}, "Daily Challenges",
-                       {.font = "comicbd_0.ttf", .size = 40, .color = {121, 0, 7}, .box = {110, 67}});
+                       {.font = "comicbd_0.ttf", .size = 40, .color = {121, 0, 7}, .box = {104, 50}});
 }
 
 void RewardCoinDiamond::Display() {

@@ -1,5 +1,8 @@
 #include "kit/texts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/services/resources.h"
 #include "state/globals.h"
 
@@ -16,6 +19,16 @@ TextStyle inPlayersLanguage(TextStyle style) {
 
 Label& addTranslatedLabel(Node& parent, const Placement& placement, const std::string& text, TextStyle style) {
     return parent.add<Label>(placement, MultiLanguage(text), inPlayersLanguage(std::move(style)));
+}
+
+void fitAsOne(std::initializer_list<Label*> row) {
+    float size = std::numeric_limits<float>::max();
+    for (const Label* label : row) size = std::min(size, label->layout().fontSize);
+    for (Label* label : row) {
+        TextStyle style = label->style();
+        style.size = size;
+        label->restyle(std::move(style));
+    }
 }
 
 }  // namespace parvola

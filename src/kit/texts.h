@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/widgets/label.h"
 
 namespace parvola {
@@ -14,5 +16,9 @@ TextStyle inPlayersLanguage(TextStyle style);
 
 /// A label that shows the translation of `text` under the font rule.
 Label& addTranslatedLabel(Node& parent, const Placement& placement, const std::string& text, TextStyle style);
+
+/// Labels that stand side by side in a row take one type size: the largest at which each of them still fits its
+/// box. Each starts from the size in its style, so that size is the most a row may take.
+void fitAsOne(std::initializer_list<Label*> row);
 
 }  // namespace parvola

@@ -41,12 +41,18 @@ Label& addFigure(Sprite& icon, Vec2 at, Size box, std::string text) {
 std::string timePart(int value) { return value < 0 ? "00" : fmt::format("{:02d}", value); }
 
 ResultPopup::ResultPopup(const std::string& analyticsName, const Opening& opening)
-    : Popup(analyticsName, opening), wallet_(*this, dimmer(), {.y = isShop4() ? kWalletY - kShop4Drop : kWalletY}) {
+    : Popup(analyticsName, opening), wallet_(*this, dimmer(), {.y = walletY()}) {
+    // A shelf under the wallet hides the level's own top panel, which would show between the cells. It lies on the
+    // dimmer, so that it fades in with it and the board comes above it.
+    Sprite& shade = dimmer();
+    shade.add<Sprite>({.at = Vec2{kWindowCenter.x, walletY()} - shade.boundingBox().origin}, "Result_WalletShelf.png");
     everyFrame("update", [this](Seconds) { update(); });
     after(kBannerDelay, [] { demoClass::Show_Banner(); });
 }
 
 bool ResultPopup::isShop4() { return globals.WHICHPARVOLA == 4; }
+
+float ResultPopup::walletY() { return isShop4() ? kWalletY - kShop4Drop : kWalletY; }
 
 ResultPopup::Figures ResultPopup::addFigures(float drop) {
     Layer& board = content();

@@ -23,6 +23,8 @@ protected:
     ResultPopup(const std::string& analyticsName, const Opening& opening);
 
     static bool isShop4();
+    /// The wallet's cells stand on this line, across the top of the window.
+    static float walletY();
 
     WalletBar& wallet() { return wallet_; }
     /// Every frame: the wallet's balances.

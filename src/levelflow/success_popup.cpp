@@ -171,7 +171,7 @@ void SuccessPopup::addDoubleReward() {
     doubleReward_->add<Sprite>({.at = {-6, 36}}, "SP_Video.png");
     doubleReward_->add<Sprite>({.at = {-6, 36}}, "SP_VideoIcon.png").run(pulseForever());
     addTranslatedLabel(*doubleReward_, {.at = {25, 56}, .anchor = {0, 0.5f}, .rotation = -5}, "Double Your Reward",
-                       boardStyle(45, kWhite, {186, 28}));
+                       boardStyle(45, kWhite, {172, 26}));
     doubleReward_
         ->add<Label>({.at = {124, 39}, .rotation = -5}, "\u00d72", TextStyle{.font = "comicbd_0.ttf", .size = 25})
         .run(pulseForever());

@@ -28,7 +28,14 @@ TextStyle labelStyle(float size, Color color, Size box) {
     return {.font = "comicbd_0.ttf", .size = size, .color = color, .box = box};
 }
 
+/// The most that a row of button words may take, and the pages' buttons' size and box.
+constexpr float kRowSize = 28;
+constexpr float kPageSize = 40;
+constexpr Size kPageBox{186, 38};
+
 bool hits(const Sprite* button, Vec2 at) { return button != nullptr && button->contains(at); }
+
+Label* labelOf(Sprite& button) { return dynamic_cast<Label*>(button.children().back().get()); }
 
 }  // namespace
 
@@ -53,11 +60,15 @@ void SettingsPopup::Create_PlayArea() {
     addTranslatedLabel(content(), {.at = inPlayArea_ ? kParked : Vec2{413, 365}}, "Music",
                        labelStyle(22, kDarkRed, {83, 45}));
 
-    leaderboard_ = &addButton("Settings_leaderboard.png", {385, 526}, "Leaderboard", {131, 34}, 22, {133, 45});
-    achievements_ = &addButton("Settings_achive.png", {652, 527}, "Achievements", {132, 34}, 21, {133, 45});
+    // Each row of buttons sets its words in one size, as large as the longest of them allows; the boxes keep clear of
+    // the icons and of the rounded ends.
+    leaderboard_ = &addButton("Settings_leaderboard.png", {385, 526}, "Leaderboard", {131, 34}, kRowSize, {124, 30});
+    achievements_ = &addButton("Settings_achive.png", {652, 527}, "Achievements", {132, 34}, kRowSize, {124, 30});
+    fitAsOne({labelOf(*leaderboard_), labelOf(*achievements_)});
     credits_ = &addButton("Settings_credit.png", kParked, "Credits", {94, 32}, 20, {83, 40});
-    sign_ = &addButton("Settings_sign-out.png", {512, 429}, "SignIn", {94, 32}, 19, {83, 40});
-    signLabel_ = dynamic_cast<Label*>(sign_->children().back().get());
+    sign_ = &addButton("Settings_sign-out.png", {512, 429}, "SignIn", {94, 32}, kRowSize, {96, 30});
+    signLabel_ = labelOf(*sign_);
+    fitAsOne({signLabel_});
     rateUs_ = &addButton("Settings_rate-us.png", Vec2{512, 431} + kParked, "Rate us", {94, 32}, 20, {83, 40});
 
     music_ = addSwitch(426, "Settings_Music");
@@ -69,9 +80,12 @@ void SettingsPopup::Create_PlayArea() {
         social_.at(k) = &content().add<Sprite>({.at = Vec2{kSocialX.at(k), 235} + kParked}, kSocial.at(k));
     }
     terms_ = &content().add<Sprite>({.at = {392, 235}}, "PU_USEBIG.png");
-    addTranslatedLabel(*terms_, {.at = terms_->center()}, "Terms of use", labelStyle(100, kWhite, {210, 50}));
+    Label& terms =
+        addTranslatedLabel(*terms_, {.at = terms_->center()}, "Terms of use", labelStyle(kPageSize, kWhite, kPageBox));
     privacy_ = &content().add<Sprite>({.at = {632, 235}}, "PU_USEBIG.png");
-    addTranslatedLabel(*privacy_, {.at = privacy_->center()}, "Privacy policy", labelStyle(100, kWhite, {210, 50}));
+    Label& privacy = addTranslatedLabel(*privacy_, {.at = privacy_->center()}, "Privacy policy",
+                                        labelStyle(kPageSize, kWhite, kPageBox));
+    fitAsOne({&terms, &privacy});
 
     if (globals.effects == 0) {
         showSwitch(sound_, false);

@@ -1,14 +1,17 @@
 #include "hub/reward_coin_diamond.h"
 
 #include "engine/services/store.h"
+#include "engine/widgets/label.h"
 #include "kit/routes.h"
 #include "levelflow/level_screen.h"
 #include "levelflow/wellcome.h"
+#include "meta/language_selection.h"
 #include "shops/shop_scene.h"
 #include "state/balances.h"
 #include "state/globals.h"
 #include "state/keys.h"
 #include "state/progress.h"
+#include "support/drawn_box.h"
 #include "support/hub_road.h"
 #include "upgrades/power_up.h"
 
@@ -163,6 +166,24 @@ TEST(Hub, TheFirstTwoSecondsIgnoreTouchesAndLeavingSavesTheClock) {
     EXPECT_EQ(store().getInt(keys::kToolsMinutesLeft), 2);
     setRoute(Route::ShopSelection, nullptr);
     globals.MinuteCoin = 3;
+}
+
+TEST(Hub, TheDailyChallengeButtonAndItsTitleStayInsideTheWindowInEveryLanguage) {
+    for (const int column : kLanguageColumns) {
+        Game game;
+        globals.LanguageID = column;
+        enterHub(game, 4);
+        const Sprite& button = hubOf(game).dailyChallengeButton();
+        const Rect drawn = button.parent()->toWindow()(button.toParent()(drawnBox(button)));
+        EXPECT_LE(drawn.right(), kWindowSize.width) << "the button's plate is cut at the edge";
+        const Label* title = nullptr;
+        for (const auto& child : button.children())
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) title = label;
+        ASSERT_NE(title, nullptr);
+        const Rect box = button.toWindow()(title->boundingBox());
+        EXPECT_GE(box.origin.x, drawn.origin.x) << column;
+        EXPECT_LE(box.right(), drawn.right() - 8) << column << ": " << title->text() << " reaches the plate's rim";
+    }
 }
 
 }  // namespace

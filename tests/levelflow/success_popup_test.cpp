@@ -3,12 +3,14 @@
 #include "bridge/host_state.h"
 #include "bridge/natives.h"
 #include "engine/services/store.h"
+#include "engine/widgets/label.h"
 #include "levelflow/on_screen.h"
 #include "state/balances.h"
 #include "state/challenges.h"
 #include "state/globals.h"
 #include "state/level_result.h"
 #include "state/shop_config.h"
+#include "support/drawn_box.h"
 #include "support/game.h"
 #include "support/hub_road.h"
 #include "support/shop4_player.h"
@@ -307,6 +309,40 @@ TEST_F(SuccessPopups, StandOnScreenInShop4) {
     open(100, &shop4);
     game.advance(7.5s);
     expectAllOnScreen(shop4.layer());
+}
+
+/// The caption "Level 12" lies on the board's cream, clear of its icing, and the words of the double-reward offer lie
+/// on their ribbon, which tilts as they do.
+TEST_F(SuccessPopups, SetTheirCaptionOnCreamAndTheOffersWordsOnTheirRibbon) {
+    open();
+    game.advance(7.5s);
+    const Sprite& board = part("SP_Popup.png");
+    const Sprite& offer = part("SP_VideoBtn.png");
+    const Label* caption = nullptr;
+    const Label* words = nullptr;
+    shop.layer().walk([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && label->text() == "Level 12") caption = label;
+        if (label && label->text() == "Double Your Reward") words = label;
+    });
+    ASSERT_TRUE(caption && words);
+
+    const DrawnPixels boardPixels{board};
+    // The board stands unscaled and upright in the layer that holds the caption too.
+    const auto captionToBoard = [&](Vec2 point) { return caption->toParent()(point) - board.boundingBox().origin; };
+    const Color cream = boardPixels.at(captionToBoard(caption->size().center()));
+    EXPECT_EQ(cream, (Color{255, 250, 240}));
+    const DrawnPixels offerPixels{offer};
+    const Transform wordsToOffer = words->toParent();
+    for (int eighth = 0; eighth <= 8; ++eighth) {
+        const float x = static_cast<float>(eighth) / 8;
+        for (const float y : {0.f, 0.5f, 1.f}) {
+            const Vec2 in{x * caption->size().width, y * caption->size().height};
+            EXPECT_EQ(boardPixels.at(captionToBoard(in)), cream) << "the caption meets the icing at " << x << ", " << y;
+            const Vec2 on{x * words->size().width, y * words->size().height};
+            EXPECT_EQ(offerPixels.at(wordsToOffer(on)).a, 255) << "the words leave their ribbon at " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

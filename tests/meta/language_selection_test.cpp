@@ -5,6 +5,7 @@
 #include "kit/texts.h"
 #include "state/globals.h"
 #include "state/keys.h"
+#include "support/drawn_box.h"
 #include "support/files.h"
 #include "support/hub_road.h"
 
@@ -76,6 +77,19 @@ TEST(Language, ThePickOutlivesARestartWhenThePickerOffersIt) {
         }
         Game game{{.dataFolder = folder.path()}};
         EXPECT_EQ(globals.LanguageID, expected) << saved;
+    }
+}
+
+TEST_F(LanguageOnTheHub, SetsEachNameInTheMiddleOfItsPillClearOfTheRim) {
+    LanguageSelection& picker = open();
+    for (int k = 0; k < static_cast<int>(kLanguageColumns.size()); ++k) {
+        const auto& pill = dynamic_cast<const Sprite&>(*picker.flag(k).children().front());
+        const auto& name = dynamic_cast<const Sprite&>(*pill.children().front());
+        const Rect solid = drawnBox(pill, 255);
+        const Rect letters = name.toParent()(drawnBox(name));
+        EXPECT_GE(letters.origin.y, solid.origin.y + 5) << name.picture().name << " reaches the pill's lower rim";
+        EXPECT_LE(letters.top(), solid.top() - 5) << name.picture().name << " reaches the pill's upper rim";
+        EXPECT_NEAR(letters.center().y, solid.center().y, 3) << name.picture().name;
     }
 }
 

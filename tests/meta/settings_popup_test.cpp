@@ -3,10 +3,13 @@
 #include "bridge/host_state.h"
 #include "engine/services/audio.h"
 #include "engine/services/store.h"
+#include "engine/widgets/label.h"
 #include "levelflow/pause_screen.h"
+#include "meta/language_selection.h"
 #include "state/globals.h"
 #include "state/keys.h"
 #include "state/shop_config.h"
+#include "support/drawn_box.h"
 #include "support/hub_road.h"
 #include "support/stand_in_shop.h"
 
@@ -118,6 +121,39 @@ TEST(SettingsInALevel, LeaveMusicAndSoundToThePauseMenu) {
     // The menu's own switch lies under the popup.
     game.tap(menu.toWindow()({250, 330}));
     EXPECT_EQ(globals.music, 1);
+}
+
+TEST(SettingsRows, SetEachRowOfButtonsInOneSizeThatFitsInsideEveryButtonInEveryLanguage) {
+    const std::vector<std::vector<std::string>> rows{
+        {"Settings_leaderboard.png", "Settings_achive.png"}, {"Settings_sign-out.png"}, {"PU_USEBIG.png"}};
+    for (const int column : kLanguageColumns) {
+        Game game;
+        globals.LanguageID = column;
+        enterHub(game, 5);
+        game.tap("MS_SettingButton.png");
+        game.advance(2s);
+        Node& popup = *hubOf(game).childWithTag(kStoreTag);
+        for (const auto& row : rows) {
+            std::vector<const Label*> labels;
+            popup.walk([&](Node& node) {
+                const auto* button = dynamic_cast<const Sprite*>(&node);
+                if (!button || std::ranges::find(row, button->picture().name) == row.end()) return;
+                const auto* label = dynamic_cast<const Label*>(button->children().back().get());
+                ASSERT_NE(label, nullptr) << button->picture().name;
+                labels.push_back(label);
+                const Rect drawn = drawnBox(*button);
+                const Rect box = label->boundingBox();
+                EXPECT_TRUE(box.origin.x >= drawn.origin.x + 4 && box.right() <= drawn.right() - 4 &&
+                            box.origin.y >= drawn.origin.y + 4 && box.top() <= drawn.top() - 4)
+                    << label->text() << " reaches the edge of " << button->picture().name;
+                for (const auto& line : label->layout().lines) EXPECT_LE(line.width, box.size.width) << label->text();
+            });
+            ASSERT_FALSE(labels.empty()) << row.front();
+            for (const Label* label : labels)
+                EXPECT_EQ(label->layout().fontSize, labels.front()->layout().fontSize)
+                    << column << ": " << label->text() << " beside " << labels.front()->text();
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "state/keys.h"
 #include "state/level_result.h"
 #include "state/shop_tables.h"
+#include "support/drawn_box.h"
 #include "support/shop1_player.h"
 
 namespace parvola {
@@ -397,6 +398,36 @@ TEST(Shop1, AServedOrThrownMachineConeIsFollowedByAnEmptyOne) {
         EXPECT_EQ(std::ranges::count(game.speaker.effects, "cone come in machine 1.mp3"), served ? 1 : 0);
         if (!served) {
             EXPECT_EQ(shop.topPanel().coins(), 3);
+        }
+    }
+}
+
+TEST(Shop1, TheServingStandLeavesTheCreamsAndToppingsBesideItInFull) {
+    Game game{{.shop = 1, .level = 40}};
+    buyEverythingOfferedBy(40);
+    Parvola_1& shop = replay(game, 40);
+    std::vector<const Sprite*> stand;
+    shop.walk([&](Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->picture().name.starts_with("shop1_icecream_use_panel")) stand.push_back(sprite);
+    });
+    ASSERT_EQ(stand.size(), 3U);
+    std::vector<const Sprite*> beside;
+    beside.reserve(9);
+    for (int k = 0; k < 3; ++k) beside.push_back(&shop.creamThumb(k));
+    for (int k = 0; k < 6; ++k) beside.push_back(&shop.toppingThumb(k));
+
+    for (const Sprite* part : stand) {
+        const DrawnPixels pixels{*part};
+        const Vec2 corner = part->boundingBox().origin;
+        for (const Sprite* station : beside) {
+            const Rect drawn = station->toParent()(drawnBox(*station));
+            int covered = 0;
+            for (int x = 0; x < static_cast<int>(drawn.size.width); ++x)
+                for (int y = 0; y < static_cast<int>(drawn.size.height); ++y)
+                    if (pixels.at(drawn.origin + Vec2{static_cast<float>(x), static_cast<float>(y)} - corner).a > 12)
+                        ++covered;
+            EXPECT_EQ(covered, 0) << part->picture().name << " covers " << station->picture().name;
         }
     }
 }

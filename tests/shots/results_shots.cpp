@@ -95,4 +95,22 @@ TEST(Shots, pause) {
     game.screenshot("pause_exit");
 }
 
+TEST(Shots, pause_settings) {
+    for (const auto& [column, name] : {std::pair{13, ""}, std::pair{19, "_german"}, std::pair{29, "_russian"}}) {
+        Game game{{.draws = true}};
+        globals.LanguageID = column;
+        const StandInShop shop{game.scene(), 2, true};
+        shop.layer().pauseTree();
+        auto& pause = shop.add<PauseScreen>(kPauseMenuTag, [] {});
+        game.advance(1s);
+        pause.walk([&game](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->picture().name == "PauseBtn_2.png" && sprite->position() == Vec2{743, 420})
+                game.tap(*sprite);
+        });
+        game.advance(2.5s);
+        game.screenshot(std::string("pause_settings") + name);
+    }
+}
+
 }  // namespace parvola
