@@ -73,6 +73,8 @@ void SettingsPopup::Create_PlayArea() {
 
     music_ = addSwitch(426, "Settings_Music");
     sound_ = addSwitch(616, "Settings_Sound");
+    // In a level the switches are the pause menu's; sweets take their place, so that the board shows no hole.
+    if (inPlayArea_) content().add<Sprite>({.at = {517, 337}, .tag = 0}, "Settings_Sweets.png");
 
     constexpr std::array kSocial{"Settings_FBIcon.png", "Settings_TwitterIcon.png", "Settings_YoutubeIcon.png"};
     constexpr std::array kSocialX{439.0f, 519.0f, 598.0f};

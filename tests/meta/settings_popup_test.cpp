@@ -53,6 +53,7 @@ TEST_F(SettingsOnTheHub, ReopensWithTheSwitchesAsTheyWereLeft) {
     game.advance(1s);
     EXPECT_TRUE(game.shows("Settings_PanelOff.png") && game.shows("Settings_MusicOff.png"));
     EXPECT_TRUE(game.shows("Settings_SoundOn.png"));
+    EXPECT_FALSE(game.shows("Settings_Sweets.png")) << "the switches stand in their place";
     EXPECT_EQ(audio().musicVolume(), 0.0f);
 }
 
@@ -118,6 +119,14 @@ TEST(SettingsInALevel, LeaveMusicAndSoundToThePauseMenu) {
     game.advance(1s);
     EXPECT_FALSE(game.showsText("Music") || game.showsText("Sound"));
     EXPECT_TRUE(game.shows("Settings_leaderboard.png"));
+    // Sweets stand where the switches would, inside the board and clear of the buttons above and below them.
+    const Sprite* sweets = game.find("Settings_Sweets.png");
+    ASSERT_NE(sweets, nullptr);
+    const Rect place = sweets->boundingBox();
+    EXPECT_EQ(place.intersected(game.find("Settings_Popup.png")->boundingBox()), place);
+    for (const char* button : {"Settings_sign-out.png", "PU_USEBIG.png"}) {
+        EXPECT_FALSE(place.intersected(game.find(button)->boundingBox()).size.hasArea()) << button;
+    }
     // The menu's own switch lies under the popup.
     game.tap(menu.toWindow()({250, 330}));
     EXPECT_EQ(globals.music, 1);
