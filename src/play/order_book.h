@@ -12,6 +12,8 @@ namespace parvola {
 
 /// An item and the picture that shows it in an order.
 struct ItemPicture {
+    ItemPicture() = default;
+    ItemPicture(int item, std::string picture) : item(item), picture(std::move(picture)) {}
     int item = -1;
     std::string picture;
 };
