@@ -65,6 +65,21 @@ std::string frameListText(const std::string& list, const std::vector<Page>& page
     return writer.text();
 }
 
+/// `parvola_icon.png` also gives `parvola_icon-48.png` and so on, and `parvola_icon.svg`.
+Job iconJob(const SheetPointer& sheet, const SheetPicture& icon) {
+    const std::string stem = fs::path{icon.name}.stem();
+    const std::string svg = iconSvg(*sheet, icon);
+    Job job{.source = sheet->stem + ".svg", .input = svg, .files = {stem + ".svg"}};
+    for (const int size : icon.iconSizes) job.files.push_back(fmt::format("{}-{}.png", stem, size));
+    job.make = [sheet, icon, svg, files = job.files](const fs::path& folder) {
+        writeFile(folder / files.front(), svg);
+        for (std::size_t i = 0; i < icon.iconSizes.size(); ++i) {
+            renderIcon(*sheet, icon, icon.iconSizes[i], folder / files[i + 1]);
+        }
+    };
+    return job;
+}
+
 }  // namespace
 
 Jobs planPictures(const fs::path& assets) {
@@ -75,6 +90,7 @@ Jobs planPictures(const fs::path& assets) {
         std::vector<Page> pages;
         std::map<std::string, std::vector<SheetPicture>> framesOfList;
         for (const SheetPicture& picture : sheet->pictures) {
+            if (!picture.iconSizes.empty()) jobs.push_back(iconJob(sheet, picture));
             if (picture.frameList.empty()) {
                 pages.push_back({picture.name, picture.box.width, picture.box.height, {{picture}}});
             } else {

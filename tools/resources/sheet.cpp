@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -39,6 +40,13 @@ std::string inherited(pugi::xml_node element, const char* attribute) {
     return element.attribute(attribute).value();
 }
 
+std::vector<int> numbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    std::istringstream words{text};
+    for (int number = 0; words >> number;) numbers.push_back(number);
+    return numbers;
+}
+
 SheetPicture pictureOf(pugi::xml_node element, std::size_t index) {
     if (!element.attribute("id")) element.append_attribute("id") = fmt::format("picture-{}", index).c_str();
     const std::string skeleton = inherited(element, "data-skeleton");
@@ -46,7 +54,8 @@ SheetPicture pictureOf(pugi::xml_node element, std::size_t index) {
             .id = element.attribute("id").value(),
             .box = boxOf(element),
             .frameList = skeleton.empty() ? inherited(element, "data-frames") : skeleton + ".atlas",
-            .rig = inherited(element, "data-rig")};
+            .rig = inherited(element, "data-rig"),
+            .iconSizes = numbersIn(element.attribute("data-icon-sizes").value())};
 }
 
 /// The renderer passes over these mistakes in silence, and part of a picture would be missing.
@@ -99,10 +108,12 @@ bool isBlank(const Surface& surface) {
                                [](unsigned char byte) { return byte == 0; });
 }
 
-Surface renderPicture(const Drawing& drawing, const Sheet& sheet, const SheetPicture& picture) {
-    Surface surface = newSurface(picture.box.width * kPixelsPerUnit, picture.box.height * kPixelsPerUnit);
+Surface renderPicture(const Drawing& drawing, const Sheet& sheet, const SheetPicture& picture,
+                      double pixelsPerUnit = kPixelsPerUnit) {
+    Surface surface = newSurface(static_cast<int>(std::lround(picture.box.width * pixelsPerUnit)),
+                                 static_cast<int>(std::lround(picture.box.height * pixelsPerUnit)));
     const Pen pen{cairo_create(surface.get())};
-    cairo_scale(pen.get(), kPixelsPerUnit, kPixelsPerUnit);
+    cairo_scale(pen.get(), pixelsPerUnit, pixelsPerUnit);
     cairo_translate(pen.get(), -picture.box.x, -picture.box.y);
     render(drawing, sheet, ("#" + picture.id).c_str(), pen);
     if (isBlank(surface)) fail("\"{}\" is blank", picture.name);
@@ -191,6 +202,28 @@ void renderPages(const Sheet& sheet, const std::vector<Page>& pages, const fs::p
             save(surface, folder / page.file);
         }
     }
+}
+
+void renderIcon(const Sheet& sheet, const SheetPicture& icon, int size, const fs::path& file) {
+    if (icon.box.width != icon.box.height) fail("the icon \"{}\" is not square", icon.name);
+    save(renderPicture(open(sheet), sheet, icon, static_cast<double>(size) / icon.box.width), file);
+}
+
+std::string iconSvg(const Sheet& sheet, const SheetPicture& icon) {
+    pugi::xml_document document;
+    document.load_string(sheet.svg.c_str());
+    pugi::xml_node root = document.document_element();
+    for (const auto& found : root.select_nodes(".//svg[@data-name]")) {
+        if (found.node().attribute("id").value() != icon.id) found.parent().remove_child(found.node());
+    }
+    const Box& box = icon.box;
+    root.attribute("width") = box.width;
+    root.attribute("height") = box.height;
+    root.remove_attribute("viewBox");
+    root.append_attribute("viewBox") = fmt::format("{} {} {} {}", box.x, box.y, box.width, box.height).c_str();
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw);
+    return out.str();
 }
 
 void renderContactSheet(const Sheet& sheet, const fs::path& file) {
