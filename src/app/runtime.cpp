@@ -12,8 +12,7 @@ namespace {
 std::filesystem::path existing(const std::filesystem::path& resourceFolder) {
     std::error_code ignored;
     if (std::filesystem::is_directory(resourceFolder, ignored)) return resourceFolder;
-    throw StartupError(fmt::format("{} is missing; put the resources folder back there, or rebuild it with ./dev build",
-                                   resourceFolder.string()));
+    throw StartupError(fmt::format("the game's resources are missing: there is no folder {}", resourceFolder.string()));
 }
 
 }  // namespace

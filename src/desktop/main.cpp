@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -43,24 +47,36 @@ void runFrames(Runtime& runtime, DesktopHost& desktop) {
 
 std::filesystem::path programFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
-/// Beside the program, where it is built, or in the share folder of the prefix that it is installed in.
-std::filesystem::path resourceFolder() {
+/// Beside the program, where the build leaves them, and where the install put them.
+std::array<std::filesystem::path, 2> resourceFolders() {
     const auto folder = programFolder();
+    return {folder / "resources", (folder / PARVOLA_INSTALLED_RESOURCES).lexically_normal()};
+}
+
+bool holdsResources(const std::filesystem::path& folder) {
     std::error_code ignored;
-    for (const auto& candidate : {folder / "resources", folder.parent_path() / "share/parvola"}) {
-        if (std::filesystem::is_regular_file(candidate / "Multilanguage.plist", ignored)) return candidate;
-    }
-    return folder / "resources";
+    return std::filesystem::is_regular_file(folder / "Multilanguage.plist", ignored);
+}
+
+std::filesystem::path resourceFolder() {
+    const auto folders = resourceFolders();
+    if (const auto found = std::ranges::find_if(folders, holdsResources); found != folders.end()) return *found;
+    std::error_code ignored;
+    const bool isBuilt = std::filesystem::is_regular_file(programFolder() / "CMakeCache.txt", ignored);
+    throw StartupError(fmt::format("the game's resources are in neither {} nor {}; {}", folders[0].string(),
+                                   folders[1].string(),
+                                   isBuilt ? "build them with ./dev build" : "install the game again"));
 }
 
 /// The error also goes to a box, since a game started from a desktop's menu has no terminal to read it in.
 void refuseToStart(const StartupError& error) {
     std::fprintf(stderr, "parvola: %s\n", error.what());
-    const auto resources = resourceFolder();
-    showMessageWindow({"Parvola cannot start", error.what()},
-                      {resources / "Arial Rounded MT Bold.ttf", resources / "Fallback.ttf",
-                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-                      [] { return signalled != 0; });
+    std::vector<std::filesystem::path> fonts;
+    for (const auto& folder : resourceFolders()) {
+        fonts.insert(fonts.end(), {folder / "Arial Rounded MT Bold.ttf", folder / "Fallback.ttf"});
+    }
+    fonts.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    showMessageWindow({"Parvola cannot start", error.what()}, fonts, [] { return signalled != 0; });
 }
 
 void play(const Options& options) {
@@ -84,6 +100,10 @@ int main(int argc, char** argv) {
     try {
         if (const auto options = parvola::parseOptions(argc, argv)) parvola::play(*options);
         return 0;
+    } catch (const parvola::BadOption& error) {
+        // A script that mistypes an option hears of it at once, and no window waits for a click.
+        std::fprintf(stderr, "parvola: %s\n", error.what());
+        return 2;
     } catch (const parvola::StartupError& error) {
         parvola::refuseToStart(error);
         return 1;

@@ -36,7 +36,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
         command.exit(answered);
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        throw StartupError(std::string{error.what()} + "; see parvola --help");
+        throw BadOption(std::string{error.what()} + "; see parvola --help");
     }
     options.dataFolder = dataFolder.empty() ? defaultDataFolder() : std::filesystem::path{dataFolder};
     return options;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 namespace parvola {
 
@@ -11,8 +12,13 @@ struct Options {
     bool verbose = false;
 };
 
+/// An option that the program does not understand, with the hint to its usage.
+struct BadOption : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// None if the command line only asked for the help or the version, which have then been printed.
-/// Throws `StartupError` for one that it does not understand.
+/// Throws `BadOption` for one that it does not understand, and `StartupError` if there is nowhere to save.
 std::optional<Options> parseOptions(int argc, const char* const* argv);
 
 }  // namespace parvola

@@ -18,10 +18,11 @@ struct JavaHosting : testing::Test {
     JavaHosting() { fs::copy(buildFolder() / "java", folder / "classes", fs::copy_options::recursive); }
 
     /// Runs the test host in a JVM that checks every JNI call, and returns what the Java side noted.
-    std::vector<std::string> run(const std::string& library, const std::string& task) {
+    std::vector<std::string> run(const std::string& library, const std::string& task, Process::Words environment = {}) {
+        environment.insert(environment.begin(), "SDL_VIDEODRIVER=offscreen");
         Process jvm{{"java", "-Xcheck:jni", "-cp", folder / "classes", "HostDriver", buildFolder() / library,
                      buildFolder() / "resources", folder / "data", task},
-                    {"SDL_VIDEODRIVER=offscreen"}};
+                    environment};
         EXPECT_EQ(jvm.waitForExit(), 0) << jvm.output();
         log = jvm.output();
         EXPECT_THAT(log, testing::Not(HasSubstr("WARNING")));
@@ -70,6 +71,24 @@ TEST_F(JavaHosting, ACallToAMissingClassDoesNothingAndLeavesNoException) {
                             "signed in false then false, reward true, newer false, duration 0", testing::_));
     run("libparvola.so", "play");
     EXPECT_THAT(log, HasSubstr("Failed to find static method of sendScreen"));
+}
+
+// The library leaves the host's descriptors alone: all that the host writes to its stderr while the game starts
+// arrives, also while the sound library looks for a card that is not there.
+TEST_F(JavaHosting, WhatTheHostWritesToStderrWhileTheGameStartsArrivesWhole) {
+    const auto notes = run("libparvola.so", "chatter", {"SDL_AUDIODRIVER=alsa"});
+    const auto wrote = std::ranges::find_if(notes, [](const std::string& note) { return note.starts_with("wrote "); });
+    ASSERT_NE(wrote, notes.end()) << log;
+    const int written = std::stoi(wrote->substr(std::string{"wrote "}.size()));
+    EXPECT_GT(written, 100);
+    int arrived = 0;
+    for (auto at = log.find("host line "); at != std::string::npos; at = log.find("host line ", at + 1)) ++arrived;
+    EXPECT_EQ(arrived, written);
+    EXPECT_THAT(log, testing::AllOf(HasSubstr("without sound"), testing::Not(HasSubstr("ALSA lib"))));
+
+    Process imports{{"nm", "--dynamic", "--undefined-only", buildFolder() / "libparvola.so"}};
+    ASSERT_EQ(imports.waitForExit(), 0) << imports.output();
+    EXPECT_THAT(imports.output(), testing::AllOf(testing::Not(HasSubstr(" dup2")), testing::Not(HasSubstr(" dup3"))));
 }
 
 // A host sees the natives, JNI_OnLoad and the app entry, and nothing of what they are built from.

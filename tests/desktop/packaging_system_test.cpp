@@ -11,45 +11,98 @@ namespace parvola {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
 const fs::path kSourceFolder = buildFolder().parent_path().parent_path();
+constexpr auto kTitleShown = "Orbelin : MainScreen";
 
 std::string contentOf(const fs::path& file) {
     std::ifstream in{file, std::ios::binary};
     return {std::istreambuf_iterator<char>{in}, {}};
 }
 
-TEST(Packaging, InstallsUnderAPrefixWhereTheProgramFindsItsResources) {
+/// The width and height that a PNG's header gives.
+std::pair<int, int> pngSize(const fs::path& file) {
+    const std::string bytes = contentOf(file);
+    const auto word = [&](std::size_t at) {
+        return static_cast<unsigned char>(bytes.at(at)) << 24 | static_cast<unsigned char>(bytes.at(at + 1)) << 16 |
+               static_cast<unsigned char>(bytes.at(at + 2)) << 8 | static_cast<unsigned char>(bytes.at(at + 3));
+    };
+    return {word(16), word(20)};
+}
+
+/// Runs an installed program from the root folder up to its title, and ends it.
+void expectToReachTheTitle(const fs::path& program) {
+    const TempFolder data;
+    Process game{{program, "--verbose", "--data-dir", data.path()}, {"SDL_VIDEODRIVER=offscreen"}};
+    ASSERT_TRUE(game.waitForOutput(kTitleShown)) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_THAT(game.output(), Not(HasSubstr("warning")));
+}
+
+/// The menu entry passes the desktops' own check, and starts the program by its whole path.
+void expectAValidMenuEntry(const fs::path& entry, const fs::path& program) {
+    Process validate{{"desktop-file-validate", entry}};
+    EXPECT_EQ(validate.waitForExit(), 0) << validate.output();
+    EXPECT_EQ(validate.output(), "");
+    EXPECT_THAT(contentOf(entry),
+                AllOf(HasSubstr("\nExec=" + program.string() + "\n"), HasSubstr("\nIcon=parvola\n"),
+                      HasSubstr("\nCategories=Game;Simulation;\n"), HasSubstr("\nStartupWMClass=parvola\n")));
+}
+
+TEST(Packaging, InstallsUnderAPrefixApartFromTheSaveWithItsMenuEntryAndIcons) {
     const TempFolder prefix;
     Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix.path()}};
     ASSERT_EQ(install.waitForExit(), 0) << install.output();
 
-    for (const char* file : {"bin/parvola", "share/parvola/Multilanguage.plist",
-                             "share/parvola/Arial Rounded MT Bold.ttf", "share/parvola/MS_title.png",
-                             "share/applications/parvola.desktop", "share/icons/hicolor/256x256/apps/parvola.png"}) {
+    for (const char* file : {"bin/parvola", "share/games/parvola/Multilanguage.plist",
+                             "share/games/parvola/Arial Rounded MT Bold.ttf", "share/games/parvola/MS_title.png",
+                             "share/games/parvola/parvola_icon.png", "share/applications/parvola.desktop"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
-    EXPECT_EQ(fs::exists(prefix / "lib/libparvola.so"), fs::exists(buildFolder() / "libparvola.so"));
+    // The save's folder under a user's prefix is share/parvola: nothing of the install goes there.
+    EXPECT_FALSE(fs::exists(prefix / "share/parvola"));
     EXPECT_FALSE(fs::exists(prefix / "bin/resources"));
+    EXPECT_EQ(fs::exists(prefix / "lib/parvola/libparvola.so"), fs::exists(buildFolder() / "libparvola.so"));
+    EXPECT_FALSE(fs::exists(prefix / "lib/libparvola.so"));
+
+    for (const int size : {48, 64, 128, 256}) {
+        const fs::path icon = prefix / fmt::format("share/icons/hicolor/{0}x{0}/apps/parvola.png", size);
+        ASSERT_TRUE(fs::is_regular_file(icon)) << icon;
+        EXPECT_EQ(pngSize(icon), std::pair(size, size));
+    }
+    EXPECT_THAT(
+        contentOf(prefix / "share/icons/hicolor/scalable/apps/parvola.svg"),
+        AllOf(HasSubstr("<svg"), HasSubstr("viewBox="), HasSubstr("parvola_icon.png"), Not(HasSubstr("MS_Play"))));
+    EXPECT_FALSE(fs::exists(prefix / "share/games/parvola/parvola_icon-48.png"));
+
     // The fonts' licences go with the fonts.
     for (const char* face : {"Comic Neue", "Dosis", "Quicksand"}) {
-        EXPECT_THAT(contentOf(prefix / fmt::format("share/parvola/Licence of {}.txt", face)),
-                    testing::AllOf(HasSubstr("OFL-1.1\n"), HasSubstr("PERMISSION & CONDITIONS")))
+        EXPECT_THAT(contentOf(prefix / fmt::format("share/games/parvola/Licence of {}.txt", face)),
+                    AllOf(HasSubstr("OFL-1.1\n"), HasSubstr("PERMISSION & CONDITIONS")))
             << face;
     }
-    EXPECT_THAT(contentOf(prefix / "share/parvola/Licence of DejaVu.txt"), HasSubstr("Bitstream Vera"));
-    const std::string entry = contentOf(prefix / "share/applications/parvola.desktop");
-    EXPECT_THAT(entry, testing::AllOf(HasSubstr("\nExec=parvola\n"), HasSubstr("\nIcon=parvola\n"),
-                                      HasSubstr("\nStartupWMClass=parvola\n")));
+    EXPECT_THAT(contentOf(prefix / "share/games/parvola/Licence of DejaVu.txt"), HasSubstr("Bitstream Vera"));
 
-    const TempFolder data;
-    Process program{{prefix / "bin/parvola", "--verbose", "--data-dir", data.path()}, {"SDL_VIDEODRIVER=offscreen"}};
-    ASSERT_TRUE(program.waitForOutput("Orbelin : MainScreen")) << program.output();
-    program.signal(SIGTERM);
-    EXPECT_EQ(program.waitForExit(), 0);
-    EXPECT_THAT(program.output(), Not(HasSubstr("warning")));
+    expectAValidMenuEntry(prefix / "share/applications/parvola.desktop", prefix / "bin/parvola");
+    expectToReachTheTitle(prefix / "bin/parvola");
+}
+
+// A copy whose resources are gone names every folder that it looked in, and says what to do.
+TEST(Packaging, AnInstalledCopyWithoutItsResourcesSaysWhereItLookedAndToInstallAgain) {
+    const TempFolder prefix;
+    Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix.path()}};
+    ASSERT_EQ(install.waitForExit(), 0) << install.output();
+    fs::remove_all(prefix / "share/games/parvola");
+
+    Process program{{prefix / "bin/parvola", "--data-dir", prefix.path()}, {"SDL_VIDEODRIVER=offscreen"}};
+    EXPECT_EQ(program.waitForExit(), 1);
+    EXPECT_THAT(program.output(), AllOf(HasSubstr((prefix / "bin/resources").string()),
+                                        HasSubstr((prefix / "share/games/parvola").string()),
+                                        HasSubstr("install the game again"), Not(HasSubstr("./dev"))));
 }
 
 TEST(Packaging, TheProgramsNameNoFolderOfTheirBuild) {
@@ -60,20 +113,85 @@ TEST(Packaging, TheProgramsNameNoFolderOfTheirBuild) {
     }
 }
 
-// A packager can leave the tests out, and build without a JDK; both are in by default.
-TEST(Packaging, BuildsWithoutTheTestsAndWithoutAJdk) {
+// What ./dev install puts under a prefix, ./dev uninstall takes away with the folders that it made, and nothing else.
+TEST(Packaging, UninstallingRemovesWhatTheInstallPutThereAndLeavesTheSave) {
+    const TempFolder prefix;
+    prefix.write("share/parvola/save.db", "the player's save");
+    prefix.write("bin/another-program", "#!/bin/sh\n");
+
+    Process install{{kSourceFolder / "tools/prefix-install", "add", buildFolder(), prefix.path()}};
+    ASSERT_EQ(install.waitForExit(), 0) << install.output();
+    ASSERT_TRUE(fs::exists(prefix / "bin/parvola"));
+    ASSERT_TRUE(fs::exists(prefix / "share/icons/hicolor/48x48/apps/parvola.png"));
+
+    Process uninstall{{kSourceFolder / "dev", "uninstall", prefix.path()}};
+    ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(prefix.path())) {
+        left.push_back(fs::relative(entry.path(), prefix.path()).string() + (entry.is_directory() ? "/" : ""));
+    }
+    std::ranges::sort(left);
+    EXPECT_THAT(
+        left, testing::ElementsAre("bin/", "bin/another-program", "share/", "share/parvola/", "share/parvola/save.db"));
+    EXPECT_EQ(prefix.read("share/parvola/save.db"), "the player's save");
+
+    Process again{{kSourceFolder / "dev", "uninstall", prefix.path()}};
+    EXPECT_EQ(again.waitForExit(), 1);
+    EXPECT_THAT(again.output(), HasSubstr("installed nothing under"));
+}
+
+/// Fills a folder with links to every program on the machine but these.
+void linkProgramsBut(std::initializer_list<std::string> programs, const TempFolder& folder) {
+    for (const auto& entry : fs::directory_iterator("/usr/bin")) {
+        const std::string name = entry.path().filename();
+        if (std::ranges::find(programs, name) == programs.end()) fs::create_symlink(entry.path(), folder / name);
+    }
+}
+
+// A packager builds with a compiler, CMake and Ninja alone, with the flags of the distribution and without the tests
+// or a JDK, lays the game out as Debian lays out games, and the installed program runs.
+TEST(Packaging, APlainReleaseBuildWithThePackagersFlagsInstallsInDebiansGamesLayout) {
     const TempFolder build;
-    Process configure{{"cmake", "-S", kSourceFolder, "-B", build.path(), "-G", "Ninja", "-DPARVOLA_TESTS=OFF",
-                       "-DPARVOLA_JAVA=OFF", "-DCMAKE_DISABLE_FIND_PACKAGE_JNI=ON",
-                       "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"}};
+    const TempFolder package;
+    const TempFolder tools;
+    linkProgramsBut({"mold", "ld.mold", "ccache"}, tools);
+    const Process::Words environment{"PATH=" + tools.path().string(), "LDFLAGS=-Wl,-z,relro -Wl,-z,now"};
+
+    Process configure{{"cmake", "-S", kSourceFolder, "-B", build.path(), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                       "-DCMAKE_INSTALL_PREFIX=/usr", "-DCMAKE_INSTALL_BINDIR=games",
+                       "-DCMAKE_INSTALL_DATADIR=share/games", "-DPARVOLA_TESTS=OFF", "-DPARVOLA_JAVA=OFF",
+                       "-DCMAKE_DISABLE_FIND_PACKAGE_JNI=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"},
+                      environment};
     ASSERT_EQ(configure.waitForExit(), 0) << configure.output();
     Process targets{{"ninja", "-C", build.path(), "-t", "targets", "all"}};
     ASSERT_EQ(targets.waitForExit(), 0) << targets.output();
-    EXPECT_THAT(targets.output(), testing::AllOf(HasSubstr("\nparvola: "), Not(HasSubstr("libparvola.so")),
-                                                 Not(HasSubstr("parvola_tests")), Not(HasSubstr("java"))));
+    EXPECT_THAT(targets.output(), AllOf(HasSubstr("\nparvola: "), Not(HasSubstr("libparvola.so")),
+                                        Not(HasSubstr("parvola_tests")), Not(HasSubstr("java"))));
+    // Both are in by default.
+    EXPECT_THAT(contentOf(buildFolder() / "CMakeCache.txt"),
+                AllOf(HasSubstr("PARVOLA_TESTS:BOOL=ON"), HasSubstr("PARVOLA_JAVA:BOOL=ON")));
 
-    const std::string cache = contentOf(buildFolder() / "CMakeCache.txt");
-    EXPECT_THAT(cache, testing::AllOf(HasSubstr("PARVOLA_TESTS:BOOL=ON"), HasSubstr("PARVOLA_JAVA:BOOL=ON")));
+    Process compile{{"cmake", "--build", build.path()}, environment};
+    ASSERT_EQ(compile.waitForExit(std::chrono::minutes{12}), 0) << compile.output();
+    // The sources build at -O3 without a warning, so that -Werror can stay on for ./dev and CI.
+    EXPECT_THAT(compile.output(), Not(HasSubstr("warning:")));
+    EXPECT_THAT(contentOf(build / "CMakeCache.txt"), AllOf(Not(HasSubstr("ccache")), Not(HasSubstr("mold"))));
+
+    // The distribution's linker flags were kept: read back from the program.
+    Process elf{{"readelf", "--dynamic", "--program-headers", build / "parvola"}};
+    ASSERT_EQ(elf.waitForExit(), 0) << elf.output();
+    EXPECT_THAT(elf.output(), AllOf(HasSubstr("GNU_RELRO"), HasSubstr("BIND_NOW")));
+
+    Process install{{"cmake", "--install", build.path()}, {"DESTDIR=" + package.path().string()}};
+    ASSERT_EQ(install.waitForExit(), 0) << install.output();
+    for (const char* file :
+         {"usr/games/parvola", "usr/share/games/parvola/Multilanguage.plist", "usr/share/applications/parvola.desktop",
+          "usr/share/icons/hicolor/48x48/apps/parvola.png", "usr/share/icons/hicolor/scalable/apps/parvola.svg"}) {
+        EXPECT_TRUE(fs::is_regular_file(package / file)) << file;
+    }
+    EXPECT_THAT(contentOf(package / "usr/share/applications/parvola.desktop"),
+                HasSubstr("\nExec=/usr/games/parvola\n"));
+    expectToReachTheTitle(package / "usr/games/parvola");
 }
 
 }  // namespace

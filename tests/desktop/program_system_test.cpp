@@ -24,9 +24,11 @@ TEST(Program, RefusesInOneLineThatSaysWhatToDo) {
     expectRefusal(Process{{kProgram, "--cheat"}}, "--help");
     expectRefusal(Process{{kProgram, "--data-dir", folder.path()}}, "graphical desktop");
 
+    // A build without its resources, beside the build's own cache.
     fs::copy(kProgram, folder / "parvola");
+    folder.write("CMakeCache.txt", "");
     expectRefusal(Process{{folder / "parvola", "--data-dir", folder.path()}, {"SDL_VIDEODRIVER=offscreen"}},
-                  "./dev build");
+                  "build them with ./dev build");
 
     Process first = startParvola(folder.path());
     ASSERT_TRUE(first.waitForOutput("first frame shown"));

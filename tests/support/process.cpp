@@ -43,8 +43,8 @@ bool Process::hasEnded() {
     return status_.has_value();
 }
 
-bool Process::waitUntil(const std::function<bool()>& holds) {
-    const auto deadline = std::chrono::steady_clock::now() + 1min;
+bool Process::waitUntil(const std::function<bool()>& holds, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!holds()) {
         if (hasEnded() || std::chrono::steady_clock::now() > deadline) return holds();
         std::this_thread::sleep_for(100us);
@@ -56,8 +56,8 @@ bool Process::waitForOutput(const std::string& text) {
     return waitUntil([&] { return output().find(text) != std::string::npos; });
 }
 
-int Process::waitForExit() {
-    while (!waitUntil([this] { return hasEnded(); })) signal(SIGKILL);
+int Process::waitForExit(std::chrono::seconds patience) {
+    while (!waitUntil([this] { return hasEnded(); }, patience)) signal(SIGKILL);
     return status_.value_or(-SIGKILL);
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,10 +27,10 @@ public:
     std::string output() const { return scratch_.read("output"); }
     /// False if it ended without printing the text.
     bool waitForOutput(const std::string& text);
-    /// False if it ended, or a minute passed, before the condition held.
-    bool waitUntil(const std::function<bool()>& holds);
-    /// Its exit status, or minus the signal that ended it.
-    int waitForExit();
+    /// False if it ended, or `patience` passed, before the condition held.
+    bool waitUntil(const std::function<bool()>& holds, std::chrono::seconds patience = std::chrono::minutes{1});
+    /// Its exit status, or minus the signal that ended it; it is killed if it takes longer than `patience`.
+    int waitForExit(std::chrono::seconds patience = std::chrono::minutes{1});
     void signal(int number) const;
 
 private:

@@ -7,10 +7,10 @@ namespace parvola {
 
 using namespace std::chrono_literals;
 
-RealWindow::RealWindow(const std::string& windowManager)
+RealWindow::RealWindow(const std::string& windowManager, const std::string& screenSize)
     : server_({"sh", "-c",
-               "exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -fbdir '" + frameBuffer_.path().string() +
-                   "' 2>/dev/null"}) {
+               "exec Xvfb -displayfd 1 -noreset -screen 0 " + screenSize + "x24 -fbdir '" +
+                   frameBuffer_.path().string() + "' 2>/dev/null"}) {
     server_.waitForOutput("\n");
     display_ = "DISPLAY=:" + std::to_string(std::stoi(server_.output()));
     if (windowManager.empty()) return;

@@ -11,8 +11,8 @@ namespace parvola {
 /// The program in a real window on its own X server, with its clicks.
 class RealWindow {
 public:
-    /// A screen of 1600 x 900 pixels, with a window manager if one is named.
-    explicit RealWindow(const std::string& windowManager = "");
+    /// A screen of 1600 x 900 pixels, or as given ("1024x600"), with a window manager if one is named.
+    explicit RealWindow(const std::string& windowManager = "", const std::string& screenSize = "1600x900");
     ~RealWindow();
     RealWindow(const RealWindow&) = delete;
 

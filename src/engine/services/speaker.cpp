@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 
 #include "engine/base/log.h"
@@ -19,27 +20,29 @@ constexpr int kChannels = 32;
 constexpr int kAllChannels = -1;
 constexpr int kEndlessly = -1;
 
-/// The system's sound libraries print pages of complaints when they find no device.
-class MutedStderr {
-public:
-    MutedStderr() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nowhere < 0) return;
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    MutedStderr(const MutedStderr&) = delete;
-    ~MutedStderr() {
-        dup2(original_, STDERR_FILENO);
-        close(original_);
-    }
+/// ALSA prints a page of complaints when it finds no device: they go to the debug log.
+void logAlsaLine(const char* file, int line, const char* /*function*/, int /*error*/, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text.data(), text.size(), format, values);
+    va_end(values);
+    logDebug("sound: {} ({}:{})", text.data(), file, line);
+}
 
-private:
-    int original_ = dup(STDERR_FILENO);
-};
+/// The sound library opens ALSA's library later and finds it loaded, with its complaints set aside. The process's
+/// descriptors stay as they are: a host that shares the process may be writing to stderr meanwhile.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&logAlsaLine);
+    }
+}
 
 bool openDevice() {
-    const MutedStderr muted;
+    quietenAlsa();
     return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
 }
 

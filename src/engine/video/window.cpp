@@ -19,6 +19,8 @@
 namespace parvola {
 namespace {
 
+/// A window manager frames a new window within a few events, if there is one.
+constexpr int kFramesToFindTheFrame = 60;
 constexpr Uint32 kRendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
 
 bool isSet(const char* variable) {
@@ -53,6 +55,12 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// The size asked for, or where the room is smaller, the largest window of the picture's shape that fits it.
+Size fitted(Size wanted, Size room) {
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    return Letterbox{room}.frame().size;
+}
+
 template <class T>
 T* required(T* made) {
     if (made) return made;
@@ -69,8 +77,10 @@ SDL_Window* createWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisampling);
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, flags);
+    Size size{options.width, options.height};
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0) size = fitted(size, {usable.w, usable.h});
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(size.width), static_cast<int>(size.height), flags);
 }
 
 void setIcon(SDL_Window& window, const std::filesystem::path& file) {
@@ -127,6 +137,34 @@ struct Window::Parts {
         return letterbox.toDesign(pixel);
     }
 
+    /// Once a window manager has framed the window, the window shrinks if its frame leaves the usable screen.
+    /// False while there is no frame to go by.
+    bool keepFrameOnScreen() {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        SDL_Rect usable{};
+        const int display = SDL_GetWindowDisplayIndex(window.get());
+        if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0 ||
+            top + left + bottom + right == 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+            return false;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        const Size now{width, height};
+        const Size room{usable.w - left - right, usable.h - top - bottom};
+        const Size size = fitted(now, room);
+        if (size != now && !fullScreen.isOn()) {
+            // Placed by the inside of the frame: the frame and all in the middle of the room.
+            SDL_SetWindowSize(window.get(), static_cast<int>(size.width), static_cast<int>(size.height));
+            SDL_SetWindowPosition(window.get(), usable.x + left + static_cast<int>(room.width - size.width) / 2,
+                                  usable.y + top + static_cast<int>(room.height - size.height) / 2);
+        }
+        return true;
+    }
+
     void follow(const SDL_WindowEvent& change) {
         if (change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_MINIMIZED) {
             activity = Activity::Background;
@@ -169,6 +207,7 @@ struct Window::Parts {
     FullScreen fullScreen;
     std::size_t texturesSeen = 0;
     Activity activity = Activity::Foreground;
+    int framesToPlace = 0;  ///< while the window manager may still be framing the window
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
@@ -179,13 +218,17 @@ Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(op
 
 Window::~Window() = default;
 
-void Window::show() { SDL_ShowWindow(parts_->window.get()); }
+void Window::show() {
+    SDL_ShowWindow(parts_->window.get());
+    parts_->framesToPlace = kFramesToFindTheFrame;
+}
 
 void Window::switchFullScreen() { parts_->fullScreen.toggle(); }
 
 Window::Activity Window::pumpEvents() {
     SDL_Event event;
     while (parts_->activity != Activity::Closed && SDL_PollEvent(&event)) parts_->handle(event);
+    if (parts_->framesToPlace > 0) parts_->framesToPlace = parts_->keepFrameOnScreen() ? 0 : parts_->framesToPlace - 1;
     return parts_->activity;
 }
 

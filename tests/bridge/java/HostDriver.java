@@ -8,19 +8,37 @@ public final class HostDriver {
     private static native String callEveryHostMethod();
     private static native String hostState();
 
-    public static void main(String[] arguments) {
+    private static volatile boolean starting = true;
+    private static int linesWritten = 0;
+
+    public static void main(String[] arguments) throws InterruptedException {
         System.load(arguments[0]);
         ScaleMyView("50");
         getReward();
         PauseView();
+        final Thread chatter = new Thread(HostDriver::chatter);
+        if (arguments[3].equals("chatter")) chatter.start();
         NativeGame.start(arguments[1], arguments[2], true);
+        starting = false;
         switch (arguments[3]) {
             case "play" -> play();
             case "probe" -> probe();
             case "odd frames" -> oddFrames();
+            case "chatter" -> {
+                chatter.join();
+                say("wrote " + linesWritten);
+            }
             default -> throw new IllegalArgumentException(arguments[3]);
         }
         NativeGame.stop();
+    }
+
+    /** The host's own lines on its stderr, one every 50 microseconds while the game starts. */
+    private static void chatter() {
+        for (long next = System.nanoTime(); starting; next += 50_000) {
+            while (System.nanoTime() < next) Thread.onSpinWait();
+            System.err.println("host line " + linesWritten++);
+        }
     }
 
     private static void play() {
