@@ -15,7 +15,7 @@ const Ingredient kEmpty{};
 /// The pictures of items whose names number them: the item minus `offset`.
 std::vector<ItemPicture> numbered(const char* format, std::initializer_list<int> items, int offset) {
     std::vector<ItemPicture> pictures;
-    for (const int item : items) pictures.push_back({item, fmt::format(fmt::runtime(format), item - offset)});
+    for (const int item : items) pictures.emplace_back(item, fmt::format(fmt::runtime(format), item - offset));
     return pictures;
 }
 
