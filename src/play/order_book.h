@@ -10,7 +10,8 @@
 
 namespace parvola {
 
-/// An item and the picture that shows it in an order.
+/// An item and the picture that shows it in an order. It has constructors, not aggregate initialisation: GCC 12 at -O3
+/// took the string of an aggregate that an ingredient's initialiser leaves out for uninitialised, and warned.
 struct ItemPicture {
     ItemPicture() = default;
     ItemPicture(int item, std::string picture) : item(item), picture(std::move(picture)) {}
