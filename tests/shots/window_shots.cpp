@@ -9,7 +9,7 @@ namespace parvola {
 namespace {
 
 // The picture keeps its shape in any window: as large as fits, centred, between plain bars.
-TEST(Shots, windowOfAnyShape) {
+TEST(Shots, window_of_any_shape) {
     for (const auto& [name, size] :
          {std::pair{"window_4x3", Size{1024, 768}}, {"window_21x9", Size{1680, 720}}, {"window_3x4", Size{720, 960}}}) {
         Game game{{.draws = true, .windowSize = size}};
@@ -19,7 +19,7 @@ TEST(Shots, windowOfAnyShape) {
 }
 
 // F11 on a screen of 1600 x 900 without a window manager, as the screen shows it.
-TEST(Shots, windowFullScreen) {
+TEST(Shots, window_full_screen) {
     RealWindow screen;
     const TempFolder data;
     Process program = screen.start(data.path());
@@ -32,7 +32,7 @@ TEST(Shots, windowFullScreen) {
     EXPECT_TRUE(screen.screen().savePng(folder / "window_full_screen.png"));
 }
 
-TEST(Shots, messageBox) {
+TEST(Shots, message_box) {
     for (const auto& [name, language] :
          {std::pair{"message_box_english", 13}, {"message_box_german", 19}, {"message_box_russian", 29}}) {
         Game game{{.draws = true}};

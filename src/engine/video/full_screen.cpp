@@ -8,8 +8,9 @@
 namespace parvola {
 namespace {
 
-/// Whether a window manager runs that takes requests for a full screen, as every current desktop's does.
-bool managerTakesFullScreens(SDL_Window& window) {
+/// Whether a window manager announces itself on the root window. One that does is asked for the full screen, as
+/// every current desktop's takes it; away from X, the system's own compositor is.
+bool aWindowManagerAnnouncesItself(SDL_Window& window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (!SDL_GetWindowWMInfo(&window, &system) || system.subsystem != SDL_SYSWM_X11) return true;
@@ -39,7 +40,7 @@ void FullScreen::set(bool on) {
         SDL_SetWindowPosition(&window_, windowed_.x, windowed_.y);
     } else if (!on) {
         SDL_SetWindowFullscreen(&window_, 0);
-    } else if (managerTakesFullScreens(window_)) {
+    } else if (aWindowManagerAnnouncesItself(window_)) {
         SDL_SetWindowFullscreen(&window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_Rect screen{};

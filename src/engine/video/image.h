@@ -8,7 +8,8 @@
 
 namespace parvola {
 
-/// The longest side of a picture that any renderer is sure to hold. Its pixels take a gigabyte.
+/// The longest side of a picture that the game reads at all; its pixels take a gigabyte. A renderer may hold less,
+/// and the canvas asks it for its own limit.
 constexpr int kLongestPictureSide = 16384;
 
 /// Pixels in memory: rows from the top, colours premultiplied by their alpha.

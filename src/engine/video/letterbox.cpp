@@ -13,7 +13,9 @@ Letterbox::Letterbox(Size window) {
 }
 
 Transform Letterbox::toPixels() const {
-    return Transform::placing({frame_.origin.x, frame_.top()},
+    // Pixels count downwards, so the design's bottom edge lies on the frame's last row of pixels.
+    const float bottom = frame_.origin.y + frame_.size.height;
+    return Transform::placing({frame_.origin.x, bottom},
                               {frame_.size.width / kWindowSize.width, -frame_.size.height / kWindowSize.height});
 }
 

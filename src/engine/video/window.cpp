@@ -131,8 +131,8 @@ struct Window::Parts {
         return letterbox.toDesign(pixel);
     }
 
-    /// A touch that goes on may stray onto a bar.
-    Vec2 anywhere(int x, int y) const {
+    /// In the design's units wherever it lies, on a bar too: a touch that goes on may stray onto one.
+    Vec2 inDesignUnits(int x, int y) const {
         const auto [letterbox, pixel] = locate(x, y);
         return letterbox.toDesign(pixel);
     }
@@ -183,9 +183,9 @@ struct Window::Parts {
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    input().touchEnded(anywhere(event.button.x, event.button.y));
+                    input().touchEnded(inDesignUnits(event.button.x, event.button.y));
                 break;
-            case SDL_MOUSEMOTION: input().touchMoved(anywhere(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEMOTION: input().touchMoved(inDesignUnits(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEWHEEL:
                 if (const auto at = onPicture(event.wheel.mouseX, event.wheel.mouseY))
                     input().wheelTurned(*at, event.wheel.preciseY - event.wheel.preciseX);
