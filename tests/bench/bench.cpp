@@ -145,16 +145,17 @@ void benchEngine() {
 
 }  // namespace parvola
 
-/// With a part's name, only that part.
+/// With a part's name, only that part; `openings NAME` opens only the popups whose name holds NAME.
 int main(int argc, char** argv) try {
     parvola::tuneAllocatorForDrawing();
     fmt::print("Frames are 1280 x 720, drawn off screen.\n");
     const std::string_view only = argc > 1 ? argv[1] : "";
+    const std::string_view popups = argc > 2 ? argv[2] : "";
     // Memory first, while nothing else has been loaded into the process.
-    for (const auto& [name, part] : {std::pair<std::string_view, void (*)()>{"memory", parvola::benchMemory},
+    for (const auto& [name, part] : {std::pair<std::string_view, std::function<void()>>{"memory", parvola::benchMemory},
                                      {"engine", parvola::benchEngine},
                                      {"play", parvola::benchPlay},
-                                     {"openings", parvola::benchOpenings},
+                                     {"openings", [popups] { parvola::benchOpenings(popups); }},
                                      {"start", parvola::benchStart}}) {
         if (only.empty() || only == name) part();
         std::fflush(stdout);

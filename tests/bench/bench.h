@@ -41,7 +41,8 @@ std::unique_ptr<ShopPlayer> playerOf(Game& game, int shop);
 // The parts of the bench.
 void benchEngine();
 void benchPlay();
-void benchOpenings();
+/// Only the popups whose name holds `only`, if it is given.
+void benchOpenings(std::string_view only = {});
 void benchStart();
 void benchMemory();
 

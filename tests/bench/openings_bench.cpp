@@ -1,6 +1,9 @@
 // How long the player waits: for the first frame, for each scene and for each popup, each with its first drawing.
+// Under callgrind, started with --instr-atstart=no as `./dev bench --instructions` does, each opening is also counted
+// alone, in a dump of its own that bears its name: instructions, unlike times, do not depend on what else runs.
 
 #include <fmt/core.h>
+#include <valgrind/callgrind.h>
 
 #include "bench.h"
 #include "engine/widgets/button.h"
@@ -31,14 +34,21 @@ constexpr int kOpenings = 3;
 constexpr double kSceneBudget = 250;
 constexpr double kPopupBudget = 50;
 
-/// What `open` does in its frame, then that frame drawn.
+/// What `open` does in its frame, then that frame drawn. Callgrind counts this alone.
 double timeOfOpening(Stage& stage, const std::function<void()>& open) {
-    return timeOf([&] {
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
+    const double time = timeOf([&] {
         open();
         stage.window().draw(director());
         stage.window().waitUntilDrawn();
     });
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return time;
 }
+
+/// Callgrind's count of the last opening, under the opening's name.
+void countedAs(const std::string& name) { CALLGRIND_DUMP_STATS_AT(name.c_str()); }
 
 double timeOfScene(Game& game, const std::function<void()>& enter) {
     return timeOfOpening(game, [&] {
@@ -50,6 +60,7 @@ double timeOfScene(Game& game, const std::function<void()>& enter) {
 void benchScenes() {
     std::vector<std::pair<std::string, std::vector<double>>> scenes;
     auto record = [&scenes](const std::string& name, double time) {
+        countedAs("building " + name);
         auto found = std::ranges::find(scenes, name, &std::pair<std::string, std::vector<double>>::first);
         if (found == scenes.end()) found = scenes.insert(found, {name, {}});
         found->second.push_back(time);
@@ -204,21 +215,29 @@ const std::vector<Opening>& openings() {
     return all;
 }
 
-void benchPopups() {
+void benchPopups(std::string_view only) {
     for (const auto& [name, time] : openings()) {
+        const std::string what = std::string("opening ") + name;
+        if (what.find(only) == std::string::npos) continue;
         std::vector<double> times(kOpenings);
-        std::ranges::generate(times, time);
-        reportWorst(std::string("opening ") + name, times, kPopupBudget);
+        std::ranges::generate(times, [&] {
+            const double taken = time();
+            countedAs(what);
+            return taken;
+        });
+        reportWorst(what, times, kPopupBudget);
     }
 }
 
 }  // namespace
 
-void benchOpenings() {
-    fmt::print("\nScenes, each built the first time and drawn\n");
-    benchScenes();
+void benchOpenings(std::string_view only) {
+    if (only.empty()) {
+        fmt::print("\nScenes, each built the first time and drawn\n");
+        benchScenes();
+    }
     fmt::print("\nPopups, each opened the first time and drawn\n");
-    benchPopups();
+    benchPopups(only);
 }
 
 void benchStart() {
