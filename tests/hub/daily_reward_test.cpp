@@ -1,5 +1,8 @@
 #include "hub/daily_reward.h"
 
+#include <climits>
+#include <set>
+
 #include "engine/services/store.h"
 #include "hub/shop_selection.h"
 #include "kit/routes.h"
@@ -193,15 +196,18 @@ TEST(DailyReward, PicksOpenOnlyAfterTheShuffleAndEachPaysWithItsPick) {
     EXPECT_EQ(reward.pickLabel().scale(), 0);
 }
 
-TEST(DailyReward, ThePowerUpBoxAddsOneToTheStockOfItsKind) {
-    Game game;
-    for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 4);
-    DailyReward& reward = openReward(game);
-    pick(game, reward, 1);
-    std::array<int, kPowerUpKinds> stocks{};
-    for (int kind = 0; kind < kPowerUpKinds; ++kind) stocks.at(kind) = getManagePowerUPInView(kind);
-    EXPECT_THAT(stocks, testing::UnorderedElementsAre(5, 4, 4, 4, 4)) << "one more of one kind, none taken";
-    for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 0);
+TEST(DailyReward, ThePowerUpBoxAddsOneToTheStockOfItsKindAndAFullStockStaysFull) {
+    for (const auto& [stock, expected] : {std::pair{4, std::multiset{5, 4, 4, 4, 4}},
+                                          std::pair{INT_MAX, std::multiset{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}}}) {
+        Game game;
+        for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, stock);
+        DailyReward& reward = openReward(game);
+        pick(game, reward, 1);
+        std::multiset<int> stocks;
+        for (int kind = 0; kind < kPowerUpKinds; ++kind) stocks.insert(getManagePowerUPInView(kind));
+        EXPECT_EQ(stocks, expected) << "one more of one kind, none taken, from " << stock;
+        for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 0);
+    }
 }
 
 TEST(DailyReward, AVideoBuysOneMorePickAndMissOutOpensTheRestAndEnds) {
