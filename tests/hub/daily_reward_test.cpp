@@ -197,8 +197,9 @@ TEST(DailyReward, PicksOpenOnlyAfterTheShuffleAndEachPaysWithItsPick) {
 }
 
 TEST(DailyReward, ThePowerUpBoxAddsOneToTheStockOfItsKindAndAFullStockStaysFull) {
-    for (const auto& [stock, expected] : {std::pair{4, std::multiset{5, 4, 4, 4, 4}},
-                                          std::pair{INT_MAX, std::multiset{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}}}) {
+    for (const auto& [stock, expected] :
+         {std::pair{4, std::multiset{5, 4, 4, 4, 4}},
+          std::pair{INT_MAX, std::multiset{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}}}) {
         Game game;
         for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, stock);
         DailyReward& reward = openReward(game);
