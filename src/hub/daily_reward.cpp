@@ -194,7 +194,7 @@ void DailyReward::pay(int tag, Vec2 from) {
         case kPowerUpPrize: {
             // One more of a kind: a prize never takes any away.
             const int kind = rng().below(kPowerUpKinds);
-            SetManagePowerUPInView(kind, getManagePowerUPInView(kind) + 1);
+            INCManagePowerUPInView(kind, 1);
             tools();
             break;
         }

@@ -1,5 +1,7 @@
 #include "kit/message_box_popup.h"
 
+#include <utility>
+
 #include "kit/effects.h"
 #include "kit/sounds.h"
 #include "kit/texts.h"
@@ -17,6 +19,18 @@ constexpr Vec2 kOkAt{280, 66};
 
 constexpr Opening kOpening{.dimmerFade = 300ms, .contentDelay = 0s, .contentGrowth = 300ms};
 
+// What the box can hold at a readable size: a longer value, such as a path, loses its middle, and a longer text its
+// end. Both stay whole on stderr.
+constexpr std::size_t kLongestTitle = 60;
+constexpr std::size_t kLongestValue = 120;
+constexpr std::size_t kLongestText = 400;
+
+std::string boxText(const Message& message) {
+    std::vector<std::string> values;
+    for (const std::string& value : message.values) values.push_back(shortenedInTheMiddle(value, kLongestValue));
+    return shortenedAtTheEnd(filledIn(MultiLanguage(message.text), values), kLongestText);
+}
+
 TextStyle boxStyle(float size, Color color, Outline outline, Size box) {
     return inPlayersLanguage({.font = "Arial Rounded MT Bold.ttf",
                               .size = size,
@@ -33,10 +47,9 @@ MessageBoxPopup::MessageBoxPopup(const Message& message, std::function<void()> a
       answered_(std::move(answered)),
       // Squeezed as the screens are, so that the board keeps its drawn shape in the 16:9 window.
       panel_(content().add<Layer>({.scale = {0.8f, 1}}).add<Sprite>({.at = kPanelAt}, "MessageBox_Panel.png")),
-      title_(panel_.add<Label>({.at = kTitleAt}, MultiLanguage(message.title),
+      title_(panel_.add<Label>({.at = kTitleAt}, shortenedAtTheEnd(MultiLanguage(message.title), kLongestTitle),
                                boxStyle(40, kWhite, {kInk, 2}, {440, 52}))),
-      text_(panel_.add<Label>({.at = kTextAt}, filledIn(MultiLanguage(message.text), message.values),
-                              boxStyle(34, kInk, {}, kTextBox))),
+      text_(panel_.add<Label>({.at = kTextAt}, boxText(message), boxStyle(34, kInk, {}, kTextBox))),
       ok_(panel_.add<Sprite>({.at = kOkAt}, "YNPPOpupButton.png")) {
     EnableKeyBack();
     ok_.add<Label>({.at = {64, 30}}, MultiLanguage("OK"), boxStyle(40, kWhite, {kInk, 2}, {110, 48}));
@@ -52,10 +65,10 @@ void MessageBoxPopup::onTap(Vec2 at) {
 void MessageBoxPopup::onKeyBack() { answer(); }
 
 void MessageBoxPopup::answer() {
-    leave([this] {
-        PopupCloseSFX();
-        if (answered_) answered_();
-    });
+    // Answered at once, so that a scene that takes over while the box leaves does not show it again; and only once.
+    if (!answered_) return;
+    std::exchange(answered_, nullptr)();
+    leave([] { PopupCloseSFX(); });
 }
 
 Handle<Node> GameMessageBox::open(Node& scene, const Message& message, std::function<void()> answered) {

@@ -99,7 +99,7 @@ void WellCome::play() {
     }
     if (const int kind = globals.WhichPowerupUseInPlayarea; kind != kNoPowerUp) {
         SetPowerUP(kind, true);
-        SetManagePowerUPInView(kind, getManagePowerUPInView(kind) - 1);
+        INCManagePowerUPInView(kind, -1);
     }
     // Pay at the press: what flies to the counter afterwards only shows it.
     DECTools(kPlayCost);

@@ -22,6 +22,7 @@ void DECTools(int amount) { INCTools(-amount); }
 
 int getManagePowerUPInView(int kind) { return store().getInt(keys::powerUpStock(kind)); }
 void SetManagePowerUPInView(int kind, int count) { store().setInt(keys::powerUpStock(kind), count); }
+void INCManagePowerUPInView(int kind, int amount) { store().add(keys::powerUpStock(kind), amount); }
 
 bool getPowerUP(int kind) { return store().getBool(keys::powerUpActive(kind)); }
 void SetPowerUP(int kind, bool on) { store().setBool(keys::powerUpActive(kind), on); }

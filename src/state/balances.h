@@ -22,6 +22,8 @@ enum PowerUpKind { kMoreCustomers, kServeDirectly, kExtraTips, kMoreTime, kNoSpo
 /// How many of a kind the player has in stock.
 int getManagePowerUPInView(int kind);
 void SetManagePowerUPInView(int kind, int count);
+/// Adds to the stock of a kind, with saturation: a stored stock can be any number.
+void INCManagePowerUPInView(int kind, int amount);
 /// Whether a kind is active in the level.
 bool getPowerUP(int kind);
 void SetPowerUP(int kind, bool on);

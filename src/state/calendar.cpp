@@ -1,5 +1,6 @@
 #include "state/calendar.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/services/store.h"
@@ -13,17 +14,32 @@ int calendarDay(const std::tm& local) {
     return static_cast<int>(sys_days{date}.time_since_epoch().count());
 }
 
-bool isNewDay(const std::tm& local, const char* dayOfMonthKey, const char* dateKey) {
-    const int kept = store().getInt(dateKey);
-    if (kept == 0) return store().getInt(dayOfMonthKey) != local.tm_mday;
+namespace {
+
+/// Days from `from` to `to`, in a type that a tampered date cannot overflow.
+long long daysBetween(int from, int to) { return static_cast<long long>(to) - from; }
+
+}  // namespace
+
+bool isNewDay(const std::tm& local, const DayKeys& keys) {
+    const int kept = store().getInt(keys.date);
+    if (kept == 0) return store().getInt(keys.dayOfMonth) != local.tm_mday;
     const int today = calendarDay(local);
-    if (kept > today) keepDay(local, dayOfMonthKey, dateKey);
-    return today > kept;
+    const long long toSetAside = daysBetween(today, store().getInt(keys.setAside));
+    const bool waitingOutSetAside = toSetAside >= 0 && toSetAside <= kDaysAheadWaitedOut;
+    return today > kept && !waitingOutSetAside;
 }
 
-void keepDay(const std::tm& local, const char* dayOfMonthKey, const char* dateKey) {
-    store().setInt(dayOfMonthKey, local.tm_mday);
-    store().setInt(dateKey, calendarDay(local));
+void setAsideDateFarAhead(const std::tm& local, const DayKeys& keys) {
+    const int kept = store().getInt(keys.date);
+    if (kept == 0 || daysBetween(calendarDay(local), kept) <= kDaysAheadWaitedOut) return;
+    store().setInt(keys.setAside, std::max(kept, store().getInt(keys.setAside)));
+    keepDay(local, keys);
+}
+
+void keepDay(const std::tm& local, const DayKeys& keys) {
+    store().setInt(keys.dayOfMonth, local.tm_mday);
+    store().setInt(keys.date, calendarDay(local));
 }
 
 }  // namespace parvola

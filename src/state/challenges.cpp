@@ -17,6 +17,9 @@ constexpr int kLastCustomerCounter = 8;
 constexpr int kLevelsThatCountStars = 5;
 constexpr int kLastLevelWithoutComboChallenge = 10;
 constexpr int kShuffleLimit = 20;
+constexpr DayKeys kDrawDay{.dayOfMonth = keys::kChallengeDrawDay,
+                           .date = keys::kChallengeDrawDate,
+                           .setAside = keys::kChallengeDrawDateSetAside};
 
 bool isKnown(int type) { return type >= 0 && type < kChallengeTypes; }
 
@@ -42,13 +45,13 @@ int getIsAchievmentCompleted(int type) {
 
 void drawDailyChallenges() {
     const std::tm local = localTime();
-    if (!isNewDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate)) {
+    setAsideDateFarAhead(local, kDrawDay);
+    if (!isNewDay(local, kDrawDay)) {
         // A save from before the date was kept learns it here.
-        if (store().getInt(keys::kChallengeDrawDate) == 0)
-            keepDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate);
+        if (store().getInt(keys::kChallengeDrawDate) == 0) keepDay(local, kDrawDay);
         return;
     }
-    keepDay(local, keys::kChallengeDrawDay, keys::kChallengeDrawDate);
+    keepDay(local, kDrawDay);
 
     std::vector<int> candidates;
     for (int type = 0; type < kChallengeTypes; ++type) {

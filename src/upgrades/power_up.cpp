@@ -301,8 +301,8 @@ bool PowerUp::tapPanel(Vec2 at, int index) {
 void PowerUp::refillForDiamonds(int index) {
     Slot& slot = slots_.at(index);
     // Pay and stock up together: the flight below only shows it, and leaving in mid-flight loses nothing.
-    const int count = getManagePowerUPInView(slot.kind) + 1;
-    SetManagePowerUPInView(slot.kind, count);
+    INCManagePowerUPInView(slot.kind, 1);
+    const int count = getManagePowerUPInView(slot.kind);
     DECDiamond(kRefillPrice);
     slot.panel->setOpacity(kTakenOpacity);
     Sound_CoinAdd();
@@ -326,8 +326,8 @@ void PowerUp::pollVideo() {
     if (!demoClass::checkInApp(keys::kItemVideo)) return;
     unschedule(kVideoPoll);
     const int kind = slots_.at(0).kind;
-    const int count = getManagePowerUPInView(kind) + 1;
-    SetManagePowerUPInView(kind, count);
+    INCManagePowerUPInView(kind, 1);
+    const int count = getManagePowerUPInView(kind);
     store().setBool(keys::kItemVideo, false);
     WhichpopupDisplay(0, count);
 }

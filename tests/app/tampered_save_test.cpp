@@ -3,13 +3,19 @@
 
 #include <climits>
 
+#include "engine/services/store.h"
+#include "engine/services/wall_clock.h"
+#include "hub/daily_reward.h"
 #include "kit/routes.h"
+#include "state/balances.h"
+#include "state/calendar.h"
 #include "state/globals.h"
 #include "state/keys.h"
 #include "support/monkey.h"
 
-// A save whose every number was changed by hand to its largest or smallest: the game plays on it from the title and
-// in each shop, and no sum on those numbers overflows (which the sanitizers would catch).
+// A save whose every number was changed by hand to its largest or smallest: the game plays on it from the title, the
+// daily reward and in each shop, and no sum on those numbers overflows. The sanitizers catch an overflow where it
+// happens; in any build, the numbers that the player sees must never go round past the end of an int.
 
 namespace parvola {
 namespace {
@@ -50,6 +56,10 @@ void tamper(const std::filesystem::path& save, long long extreme, const std::str
         "UPDATE kv SET value = {0}.0 * 1e28 WHERE typeof(value) = 'real';"
         "INSERT OR REPLACE INTO kv VALUES ('{1}', '{2}');",
         extreme, keys::kToolsClockSavedAt, moment);
+    // The guards of the first run stay set, or it would seed the wallet and the shops' levels again over the numbers.
+    sql += fmt::format("UPDATE kv SET value = 1 WHERE key = '{}'", keys::kFirstInstall);
+    for (int shop = 1; shop <= 4; ++shop) sql += fmt::format(" OR key = '{}'", keys::shopSeeded(shop));
+    sql += ";";
     runSql(save, sql);
 }
 
@@ -62,6 +72,54 @@ struct Extreme {
 void PrintTo(const Extreme& extreme, std::ostream* out) { *out << extreme.name; }
 
 constexpr int kInputs = 150;
+
+/// What the player can see of the numbers in the save, each in a wide type.
+std::vector<long long> seenNumbers() {
+    std::vector<long long> seen{getCoin(), getDiamond(), getTools(), store().getInt(keys::kMusicBoosts),
+                                store().getInt(keys::kTimeBoosts)};
+    for (int kind = 0; kind < kPowerUpKinds; ++kind) seen.push_back(getManagePowerUPInView(kind));
+    return seen;
+}
+
+/// What is wrong with the numbers after an input, against those before it. A step of nearly 2^32 is an int that
+/// went round past its end, which a release build does without a word; a spend that stores diamonds as zero moves by
+/// 2^31 at most.
+std::string wrapsIn(const std::vector<long long>& before, const std::vector<long long>& after) {
+    constexpr long long kWentRound = (1LL << 32) - (1LL << 24);
+    std::string said;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        if (std::abs(after.at(index) - before.at(index)) >= kWentRound)
+            said += fmt::format("number {} went from {} to {}; ", index, before.at(index), after.at(index));
+    }
+    constexpr int kLargestCoinTarget = 4 * 9999;
+    if (globals.LevelCoinTarget < 0 || globals.LevelCoinTarget > kLargestCoinTarget)
+        said += fmt::format("the coin target is {}; ", globals.LevelCoinTarget);
+    return said;
+}
+
+template <class Wanted>
+Wanted* firstIn(Node& root) {
+    Wanted* found = nullptr;
+    root.walk([&found](Node& node) {
+        if (!found) found = dynamic_cast<Wanted*>(&node);
+    });
+    return found;
+}
+
+/// Opens the daily reward on the shop selection and picks the power-up box, whose prize adds to a stock.
+void pickThePowerUpBox(Game& game) {
+    store().setInt(keys::kDailyRewardEnabled, 1);
+    store().setInt(keys::kDailyRewardDate, calendarDay(localTime()) - 1);
+    store().setInt(keys::kDailyRewardDateSetAside, 0);
+    goTo(Route::ShopSelection);
+    game.advance(1.3s + 6.7s);
+    auto* reward = firstIn<DailyReward>(game.scene());
+    ASSERT_NE(reward, nullptr) << "the daily reward came";
+    const auto before = seenNumbers();
+    game.tap(reward->box(1));
+    game.advance(1.6s);
+    EXPECT_EQ(wrapsIn(before, seenNumbers()), "");
+}
 
 class TamperedSaves : public testing::TestWithParam<Extreme> {};
 
@@ -77,12 +135,14 @@ TEST_P(TamperedSaves, PlayFromTheTitleAndInEveryShopWithoutAFault) {
         int shop = 0;
     };
     for (const auto& [name, route, shop] :
-         {Start{"the title", Route::Title}, Start{"the selection", Route::ShopSelection}, Start{"the hub", Route::Hub},
-          Start{"shop 1", Route::Shop, 1}, Start{"shop 2", Route::Shop, 2}, Start{"shop 3", Route::Shop, 3},
-          Start{"shop 4", Route::Shop, 4}}) {
+         {Start{"the title", Route::Title}, Start{"the daily reward", Route::ShopSelection},
+          Start{"the selection", Route::ShopSelection}, Start{"the hub", Route::Hub}, Start{"shop 1", Route::Shop, 1},
+          Start{"shop 2", Route::Shop, 2}, Start{"shop 3", Route::Shop, 3}, Start{"shop 4", Route::Shop, 4}}) {
         SCOPED_TRACE(name);
         Game game{{.dataFolder = data.path(), .shop = shop, .level = shop * 9 + 1}};
-        if (shop == 0) {
+        if (std::string_view{name} == "the daily reward") {
+            pickThePowerUpBox(game);
+        } else if (shop == 0) {
             globals.WHICHPARVOLA = 4;
             goTo(route);
             game.advance(2.5s);
@@ -90,11 +150,13 @@ TEST_P(TamperedSaves, PlayFromTheTitleAndInEveryShopWithoutAFault) {
         Monkey monkey{game, static_cast<std::uint32_t>(shop + 1)};
         // One input at a time, so that the monkey goes on past a fault that the save itself holds.
         for (int input = 1; input <= kInputs; ++input) {
+            const auto before = seenNumbers();
             const std::string fault = monkey.play(input);
-            // The smallest balances are below zero from the start.
+            // The smallest balances are below zero from the start, which the monkey counts as a fault.
             if (extreme.number > 0) {
                 ASSERT_EQ(fault, "") << "at input " << input;
             }
+            ASSERT_EQ(wrapsIn(before, seenNumbers()), "") << "at input " << input;
         }
     }
 }

@@ -30,11 +30,11 @@
 #include "upgrades/upgrade_popup.h"
 
 // The real program is killed at random moments, again and again on one save: in a level, around a purchase in the
-// upgrade overlay and around an achievement's claim. Each time the save must open as it was last written, whole,
-// with no purchase or claim half done: no flag without its payment, and no payment without its flag. Around a purchase
-// or a claim, a share of the kills falls within the frame that saves the click: some as the save is being written, some
-// a few milliseconds after the click was sent. PARVOLA_KILLS sets how many kills, PARVOLA_KILL_SEED the seed that
-// replays them.
+// upgrade overlay and around an achievement's claim, one test for each. Each time the save must open as it was last
+// written, whole, with no purchase or claim half done: no flag without its payment, and no payment without its flag.
+// Around a purchase or a claim, a share of the kills falls within the frame that saves the click: some as the save is
+// being written, some a few milliseconds after the click was sent. The way there goes by what the program logs, not by
+// waits. PARVOLA_KILLS sets how many kills each test aims, PARVOLA_KILL_SEED the seed that replays them.
 
 namespace parvola {
 namespace {
@@ -57,8 +57,8 @@ void addSpotsOf(const Game& game, std::vector<Vec2>& spots) {
 
 struct Step {
     Vec2 at;
-    std::string until;  ///< what the program logs once the click has worked
-    Seconds settle;     ///< until what it opened takes clicks
+    std::string until;  ///< what the program logs once more when the click has worked
+    Seconds settle;     ///< from then until what it opened takes clicks
 };
 
 /// What a kill aims at: a level in play, a purchase in the upgrade overlay, or an achievement's claim.
@@ -131,7 +131,7 @@ Plan planOf(Aim aim, const std::filesystem::path& data, int level) {
     auto* selection = firstIn<ParvolaSelectionScreen>(twin.scene());
     if (!go(selection ? &selection->shopButton(kShop) : nullptr, "RewardCoinDiamond", 2.5s)) return plan;
     if (aim == Aim::Claim) {
-        if (!go(twin.find("AchivementBtn.png"), "", 2.5s)) return plan;
+        if (!go(twin.find("AchivementBtn.png"), "pellumar : AchievementPopup", 2.5s)) return plan;
         if (const auto* list = firstIn<AchievementPopup>(twin.scene())) {
             plan.decisive = middle(list->claimButton(claimPosition()));
         }
@@ -159,26 +159,28 @@ Plan planOf(Aim aim, const std::filesystem::path& data, int level) {
     return plan;
 }
 
-/// Clicks a few times, a while apart, until the program logs what the step waits for; with nothing to wait for, once.
-bool clickUntil(RealWindow& desktop, const Process& program, const std::string& window, const Step& step) {
-    const auto click = [&, at = RealWindow::pixelOf(step.at)] {
-        desktop.xdotool(
-            {"mousemove", "--window", window, std::to_string(at.first), std::to_string(at.second), "click", "1"});
-    };
-    const auto settled = [&] {
-        std::this_thread::sleep_for(step.settle);
-        return true;
-    };
-    if (step.until.empty()) {
-        click();
-        return settled();
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+/// Clicks, a while apart, until the program logs once more what the step waits for, however long a busy machine takes
+/// to get there; then gives what opened the time it takes to settle.
+bool clickUntil(RealWindow& desktop, Process& program, const std::string& window, const Step& step) {
+    const auto [x, y] = RealWindow::pixelOf(step.at);
+    const std::size_t before = occurrences(program.output(), step.until);
+    const auto worked = [&] { return occurrences(program.output(), step.until) > before; };
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!worked() && std::chrono::steady_clock::now() < deadline) {
+        desktop.xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+        const auto next = std::chrono::steady_clock::now() + 300ms;
+        while (!worked() && std::chrono::steady_clock::now() < next) std::this_thread::sleep_for(1ms);
     }
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (program.output().find(step.until) != std::string::npos) return settled();
-        click();
-        std::this_thread::sleep_for(250ms);
-    }
-    return program.output().find(step.until) != std::string::npos && settled();
+    if (!worked()) return false;
+    // What opened moves into place before it takes clicks, and a click on the way could land on something else.
+    std::this_thread::sleep_for(step.settle);
+    return true;
 }
 
 /// Wakes as the program writes to its save, which happens only while a frame's writes are committed.
@@ -279,9 +281,11 @@ std::string faultsOf(Aim aim, const Save& before, const Save& after) {
     return said.str();
 }
 
-TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
-    const int kills = fromEnvironment("PARVOLA_KILLS", 6);
-    const auto seed = static_cast<std::uint32_t>(fromEnvironment("PARVOLA_KILL_SEED", 1));
+/// Kills the program again and again on one save, each time at `aim` but the first, which falls at the first start.
+/// Each case plays its own seed.
+void killAgainAndAgain(Aim aimed, int caseNumber) {
+    const int kills = 1 + fromEnvironment("PARVOLA_KILLS", 1);
+    const auto seed = static_cast<std::uint32_t>(fromEnvironment("PARVOLA_KILL_SEED", 1) * 10 + caseNumber);
     std::mt19937 random{seed};
     RealWindow desktop;
     const TempFolder data;
@@ -293,10 +297,16 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
     for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << "; replay: PARVOLA_KILLS=" << kill
                                         << " PARVOLA_KILL_SEED=" << seed);
-        // Each aim in turn, so that even a few kills land at each.
-        const auto aim = static_cast<Aim>(kill % 3);
+        const Aim aim = kill == 1 ? Aim::Play : aimed;
         const int level =
             aim == Aim::Purchase ? 5 : std::uniform_int_distribution{1, LevelScreen::kLevelsPerPage}(random);
+        if (kill > 1 && !read(data / "save.db").contains(keys::kFirstInstall)) {
+            // A kill at the first start came before its first save: the first run goes on to the title this time.
+            Process first = desktop.start(data.path());
+            ASSERT_TRUE(first.waitForOutput("Orbelin : MainScreen")) << first.output();
+            first.signal(SIGTERM);
+            ASSERT_EQ(first.waitForExit(), 0) << first.output();
+        }
         if (kill > 1) prepare(data / "save.db", aim, level);
         const Save before = kill > 1 ? read(data / "save.db") : Save{};
         const Plan plan = kill > 1 ? planOf(aim, data.path(), level) : Plan{};
@@ -313,7 +323,8 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
         std::optional<Process> clicks;
         std::optional<SaveWatch> watch;
         std::optional<Timing> timing;
-        int killAfter = std::uniform_int_distribution{300, 6000}(random);
+        // At the first start, while it is being saved for the first time.
+        int killAfter = std::uniform_int_distribution{300, kill == 1 ? 3000 : 6000}(random);
         // A click outside the window would never buy or claim, and every kill would land before the save.
         if (plan.decisive) {
             EXPECT_TRUE(Rect({}, kWindowSize).contains(*plan.decisive)) << *plan.decisive;
@@ -398,10 +409,34 @@ TEST(Kill, AtAnyMomentOfPlayLeavesASaveThatOpensWithNothingHalfDone) {
                   << latencies.at(latencies.size() / 2) << " us\n";
     }
     for (const auto& [where, count] : landed) {
-        RecordProperty(where, count);
+        testing::Test::RecordProperty(where, count);
         std::cout << count << " " << where << "\n";
     }
 }
+
+// The kills are spread over cases, two at each aim, so that each case ends well within its time on a busy machine.
+struct Kills {
+    Aim aim;
+    int caseNumber;
+};
+
+void PrintTo(const Kills& kills, std::ostream* out) { *out << static_cast<int>(kills.aim) << kills.caseNumber; }
+
+class Kill : public testing::TestWithParam<Kills> {};
+
+TEST_P(Kill, AtAnyMomentLeavesASaveThatOpensWithNothingHalfDone) {
+    killAgainAndAgain(GetParam().aim, GetParam().caseNumber);
+}
+
+std::string nameOf(const testing::TestParamInfo<Kills>& info) {
+    const std::array names{"play", "purchase", "claim"};
+    return fmt::format("{}_{}", names.at(static_cast<std::size_t>(info.param.aim)), info.param.caseNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, Kill,
+                         testing::Values(Kills{Aim::Play, 1}, Kills{Aim::Play, 2}, Kills{Aim::Purchase, 1},
+                                         Kills{Aim::Purchase, 2}, Kills{Aim::Claim, 1}, Kills{Aim::Claim, 2}),
+                         nameOf);
 
 }  // namespace
 }  // namespace parvola

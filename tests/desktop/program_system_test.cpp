@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "support/process.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 const std::string kProgram = buildFolder() / "parvola";
 constexpr auto kTitleShown = "Orbelin : MainScreen";
@@ -53,6 +56,22 @@ TEST(Program, SavesInTheUsersDataFolderSaysNothingAndExitsCleanlyOnASignal) {
         EXPECT_THAT(program.output(), testing::Not(HasSubstr("parvola:")));
         EXPECT_EQ(runSql(home / "parvola/save.db", "SELECT value FROM kv WHERE key = 'GameCoin'"), "1000\n");
     }
+}
+
+// The box of a message about a 4 KB path is laid out within a frame, so that the frame ends and the signal is heard.
+// Leaving takes a quarter of a second or so on a busy machine, the box none of it; it once held the frame for 15 s.
+TEST(Program, ASignalEndsItWithinAFrameWhileAMessageAboutALongPathShows) {
+    const TempFolder data;
+    fs::path deep = data.path();
+    while (deep.string().size() < 3900) deep /= "a-folder-with-a-long-name";
+    Process program = startParvola(deep);
+    ASSERT_TRUE(program.waitForOutput("Cannot save")) << program.output();
+    // The box opens at the end of the next frame, which logs nothing.
+    std::this_thread::sleep_for(300ms);
+    const auto signalled = std::chrono::steady_clock::now();
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.waitForExit(), 0) << program.output();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1s);
 }
 
 TEST(Program, PlaysOnWithADamagedSaveAndWithoutASoundDevice) {

@@ -177,6 +177,15 @@ TEST_F(Drawing, TransitionsCloseOverTheOldSceneAndOpenOnTheNew) {
     EXPECT_EQ(middleAndCorner(), "RR");
 }
 
+TEST(BrokenPictures, AWindowIconLongerThanARendererHoldsIsRefusedByName) {
+    const TempFolder folder;
+    ASSERT_TRUE(Image(16385, 1, kWhite).savePng(folder / "icon.png"));
+    testing::internal::CaptureStderr();
+    { const Window window{{.offscreen = true, .icon = folder / "icon.png"}}; }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("the window has no icon: " + (folder / "icon.png").string()));
+}
+
 TEST(BrokenPictures, OneThatEndsAfterItsHeaderIsReportedWhenDrawn) {
     const TempFolder folder;
     std::filesystem::copy(buildFolder() / "resources/MS_Play.png", folder / "cut.png");

@@ -84,15 +84,17 @@ TEST(Images, OtherKindsAreReadAndADamagedPngIsNot) {
     EXPECT_FALSE(Image::load(folder / "none.png"));
 }
 
-TEST(Images, APictureWhoseHeaderClaimsMoreThanAnyRendererHoldsIsRefusedBeforeItsPixels) {
+// Whole pictures, each row there to be read: only the limit on the sides refuses them.
+TEST(Images, APictureLongerThanAnyRendererHoldsIsRefusedThoughItCouldBeRead) {
     const TempFolder folder;
-    // The first would ask for 4 TB.
-    for (const auto& [width, height] : {std::pair{999999U, 999999U}, {60000U, 60000U}, {16385U, 1U}, {1U, 16385U}}) {
-        folder.write("large.png", pngHeaderOf(width, height));
+    for (const auto& [width, height] : {std::pair{16385, 1}, {1, 16385}}) {
+        ASSERT_TRUE(Image(width, height, kWhite).savePng(folder / "long.png"));
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(Image::load(folder / "large.png")) << width << " x " << height;
+        EXPECT_FALSE(Image::load(folder / "long.png")) << width << " x " << height;
         testing::internal::GetCapturedStderr();
     }
+    ASSERT_TRUE(Image(16384, 1, kWhite).savePng(folder / "long.png"));
+    EXPECT_EQ(Image::load(folder / "long.png").value_or(Image{}).width, 16384) << "the longest side held";
 }
 
 }  // namespace

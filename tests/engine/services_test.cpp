@@ -47,15 +47,16 @@ TEST(BrokenResources, APropertyListNestedTooDeepAndAPictureTooLargeAreRefusedByN
     folder.write("fine.plist",
                  "<plist><dict><key>a</key><array><dict><key>b</key><array><string>c</string>"
                  "</array></dict></array></dict></plist>");
-    folder.write("huge.png", pngHeaderOf(60000, 60000));
-    folder.write("wide.png", pngHeaderOf(16385, 1));
+    // Whole pictures, which would be read but for their size.
+    ASSERT_TRUE(Image(1, 16385, kWhite).savePng(folder / "tall.png"));
+    ASSERT_TRUE(Image(16385, 1, kWhite).savePng(folder / "wide.png"));
 
     Stage stage{{.resourceFolder = folder.path()}};
-    stage.expectBroken({"deep.plist", "huge.png", "wide.png"});
+    stage.expectBroken({"deep.plist", "tall.png", "wide.png"});
     stage.scene().add<ParticleSystem>({}, "deep.plist");
     resources().loadSpriteFrames("deep.plist");
     EXPECT_EQ(resources().propertyList("fine.plist")["a"].at(0)["b"].at(0).text(), "c");
-    for (const char* picture : {"huge.png", "wide.png"}) {
+    for (const char* picture : {"tall.png", "wide.png"}) {
         EXPECT_EQ(stage.scene().add<Sprite>({}, picture).size(), Size()) << picture;
     }
     stage.advance(1s);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "engine/base/startup_error.h"
 #include "support/stage.h"
@@ -159,12 +160,14 @@ TEST_F(Saving, EachDamagedSaveIsMovedAsideUntouched) {
     }
 }
 
-TEST_F(Saving, ASaveWhoseTableIsNotTheGamesIsKeptBesideItAndTheGameStartsAfresh) {
+TEST_F(Saving, ASaveWhoseTableCouldKeepTwoRowsForAKeyIsKeptBesideItAndTheGameStartsAfresh) {
     const Texts schemas{"CREATE TABLE kv(key TEXT, value)",
                         "CREATE TABLE kv(key, value); CREATE INDEX byKey ON kv(key)",
+                        "CREATE TABLE kv(key, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE value > 100",
+                        "CREATE TABLE kv(key, value, UNIQUE(key, value))",
+                        "CREATE TABLE kv(key TEXT PRIMARY KEY, worth)",
                         "CREATE TABLE kv(key TEXT PRIMARY KEY, value); CREATE TRIGGER jam BEFORE INSERT ON kv "
-                        "BEGIN SELECT RAISE(FAIL, ''); END",
-                        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); CREATE TABLE other(a)"};
+                        "BEGIN SELECT RAISE(FAIL, ''); END"};
     for (std::size_t i = 0; i < schemas.size(); ++i) {
         fs::remove(folder / "save.db");
         runSql(folder / "save.db", schemas[i] + "; INSERT INTO kv VALUES ('coins', 5)");
@@ -178,6 +181,78 @@ TEST_F(Saving, ASaveWhoseTableIsNotTheGamesIsKeptBesideItAndTheGameStartsAfresh)
         const std::string name = "save.db.damaged-" + std::to_string(i + 1);
         EXPECT_TRUE(folder.read(name) == kept) << name;
         EXPECT_THAT(player.messages.at(i), HasSubstr(name));
+    }
+}
+
+/// The save as the sqlite3 program's dump gives it, read back into a new file.
+void dumpAndReload(const fs::path& save) {
+    const std::string dump =
+        runSql(save,
+               "SELECT sql || ';' FROM sqlite_schema WHERE sql NOT NULL AND name NOT LIKE 'sqlite_%';"
+               "SELECT 'INSERT INTO kv VALUES(' || quote(key) || ',' || quote(value) || ');' FROM kv;");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(save.string() + suffix);
+    EXPECT_EQ(runSql(save, "BEGIN;" + dump + "COMMIT;"), "");
+}
+
+TEST_F(Saving, ASaveThatThePlayerWorkedOnWithOtherToolsOpensAsItself) {
+    struct Change {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const auto sql = [](std::string statements) {
+        return [statements = std::move(statements)](const fs::path& save) { EXPECT_EQ(runSql(save, statements), ""); };
+    };
+    const std::vector<Change> changes{
+        {"as the game writes it", [](const fs::path&) {}},
+        {"ANALYZE", sql("ANALYZE")},
+        {"VACUUM", sql("VACUUM")},
+        {"another page size",
+         [](const fs::path& save) {
+             EXPECT_EQ(runSql(save, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024; VACUUM"), "delete\n");
+             EXPECT_EQ(runSql(save, "PRAGMA page_size"), "1024\n");
+         }},
+        {"a table and an index of another program", sql("CREATE TABLE notes(line); CREATE INDEX byValue ON kv(value)")},
+        {"dumped and read back", dumpAndReload},
+        {"in UTF-16",
+         [](const fs::path& save) {
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(save.string() + suffix);
+             EXPECT_EQ(runSql(save,
+                              "PRAGMA encoding = 'UTF-16le'; CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+                              "INSERT INTO kv VALUES ('coins', 5), ('name', 'Zoë')"),
+                       "");
+             EXPECT_EQ(runSql(save, "PRAGMA encoding"), "UTF-16le\n");
+         }},
+        {"by the game's previous version",
+         [](const fs::path& save) {
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(save.string() + suffix);
+             EXPECT_EQ(runSql(save,
+                              "PRAGMA journal_mode = WAL; BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS "
+                              "kv(key TEXT PRIMARY KEY, value); INSERT OR REPLACE INTO kv(key, value) "
+                              "VALUES ('coins', 5), ('name', 'Zoë'); COMMIT"),
+                       "wal\n");
+         }},
+    };
+    for (const auto& [what, make] : changes) {
+        SCOPED_TRACE(what);
+        for (const auto& file : fs::directory_iterator{folder.path()}) fs::remove(file);
+        {
+            Store store = open();
+            const Store::Batch frame{store};
+            store.setInt("coins", 5);
+            store.setString("name", "Zoë");
+        }
+        make(folder / "save.db");
+        {
+            Store store = open();
+            EXPECT_EQ(store.getInt("coins"), 5);
+            EXPECT_EQ(store.getString("name"), "Zoë");
+            save(store, "coins", 9);
+        }
+        EXPECT_EQ(open().getInt("coins"), 9);
+        EXPECT_EQ(rows(), "coins|9\nname|Zoë\n") << "one row a key, in the same file";
+        EXPECT_TRUE(player.messages.empty()) << player.messages.front();
+        for (const auto& file : fs::directory_iterator{folder.path()})
+            EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("damaged")));
     }
 }
 

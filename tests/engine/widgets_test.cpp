@@ -1,3 +1,7 @@
+#include <ctime>
+#include <functional>
+#include <optional>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/particle_system.h"
@@ -99,6 +103,44 @@ TEST(Labels, WrapAndThenShrinkOrGrowToFitTheirBox) {
 
     const Label longWord{"Sprachauswahlbildschirm", {.font = "Arial", .size = 40, .box = {100, 50}}};
     EXPECT_LE(longWord.layout().lines.at(0).width, 100);
+}
+
+/// The processor time that `work` takes on this thread, which other programs on a busy machine do not lengthen.
+Seconds processorTimeOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return Seconds{static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9};
+    };
+    const Seconds start = now();
+    work();
+    return now() - start;
+}
+
+// Breaking adds the widths of words measured once, and the size is found by halving: a long text is laid out well
+// within a frame, where measuring the rest again after each word and trying every size took seconds.
+TEST(Labels, LayOutALongPathOrAThousandWordsWithinAFrame) {
+    const Stage stage;
+    std::string path;
+    while (path.size() < 4096) path += "/a-folder-with-a-long-name";
+    std::string words;
+    for (int word = 0; word < 1000; ++word) words += "word" + std::to_string(word % 10) + ' ';
+    for (const auto& [what, text] : {std::pair{"a 4 KB path", path}, {"a 5 KB text", words}}) {
+        const TextStyle style{.font = "Arial Rounded MT Bold.ttf", .size = 34, .box = {480, 140}, .breaksWords = true};
+        const Label opensTheFont{"a", style};  // once a game, not a label
+        std::optional<Label> label;
+        EXPECT_LT(processorTimeOf([&] { label.emplace(text, style); }), kFrame) << what;
+        const auto letters = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        std::string joined;
+        for (const auto& line : label->layout().lines) {
+            EXPECT_LE(line.width, style.box.width) << what;
+            joined += line.text;
+        }
+        EXPECT_EQ(letters(joined), letters(text)) << what << ": every letter in its place";
+    }
 }
 
 TEST(Labels, TakeTheFallbackFaceForLettersThatTheirOwnLacks) {

@@ -1,5 +1,8 @@
 #include "hub/daily_reward.h"
 
+#include <climits>
+#include <set>
+
 #include "engine/services/store.h"
 #include "hub/shop_selection.h"
 #include "kit/routes.h"
@@ -58,11 +61,12 @@ TEST(DailyReward, ComesOnTheFirstVisitOfEachLaterDateButNotOnTheFirstEverNorForA
              Visit{"after midnight", localMoment(2026, 3, 31, 0, 1), true},
              Visit{"a month's end", localMoment(2026, 4, 1, 8), true},
              Visit{"a clock set back", localMoment(2026, 3, 31, 9), false},
-             Visit{"the day after the one set back", localMoment(2026, 4, 1, 9), true},
-             Visit{"a month later, on the same day", localMoment(2026, 5, 1, 8), true},
+             Visit{"the day rewarded, again", localMoment(2026, 4, 1, 9), false},
+             Visit{"the day after it", localMoment(2026, 4, 2, 9), true},
+             Visit{"a month later, on the same day", localMoment(2026, 5, 2, 8), true},
              Visit{"a clock set years ahead", localMoment(2099, 5, 1, 8), true},
-             Visit{"the clock put right", localMoment(2026, 5, 1, 9), false},
-             Visit{"the next day after it", localMoment(2026, 5, 2, 8), true},
+             Visit{"the clock put right", localMoment(2026, 5, 2, 9), false},
+             Visit{"the next day after it", localMoment(2026, 5, 3, 8), true},
          }) {
         const bool rewarded = visitOffersAReward(game, moment);
         EXPECT_EQ(rewarded, rewards) << what;
@@ -77,6 +81,56 @@ TEST(DailyReward, ComesOnTheFirstVisitOfEachLaterDateButNotOnTheFirstEverNorForA
     EXPECT_TRUE(visitOffersAReward(game, localMoment(2026, 12, 31, 20)));
     pick(game, *onSelection<DailyReward>(game), 8);
     EXPECT_TRUE(visitOffersAReward(game, localMoment(2027, 1, 1, 0, 5))) << "a year's end";
+}
+
+/// Visits the shop selection at each moment in turn, picking whenever a reward comes, and says after each whether one
+/// came.
+std::vector<bool> rewardsAt(Game& game, const std::vector<Moment>& moments) {
+    std::vector<bool> rewards;
+    for (const Moment moment : moments) {
+        rewards.push_back(visitOffersAReward(game, moment));
+        if (!rewards.back()) continue;
+        game.advance(6.7s);
+        pick(game, *onSelection<DailyReward>(game), 8);
+    }
+    return rewards;
+}
+
+TEST(DailyReward, AClockSetBackAndForwardAgainGivesNoSecondRewardThatDay) {
+    struct Journey {
+        const char* what;
+        Moment back;
+    };
+    for (const auto& [what, back] :
+         {Journey{"a day back", localMoment(2026, 3, 30, 10)}, Journey{"two days back", localMoment(2026, 3, 29, 10)},
+          Journey{"three days back", localMoment(2026, 3, 28, 10)},
+          Journey{"a month back", localMoment(2026, 2, 28, 10)}}) {
+        SCOPED_TRACE(what);
+        Game game;
+        const Moment today = localMoment(2026, 3, 31, 9);
+        rewardsAt(game, {localMoment(2026, 3, 29, 9), today});
+        EXPECT_THAT(rewardsAt(game, {back, today + 1h, back, today + 2h, localMoment(2026, 4, 1, 9)}),
+                    testing::ElementsAre(false, false, false, false, true));
+    }
+}
+
+TEST(DailyReward, AClockPutRightFromYearsAheadGivesItAgainTheNextDay) {
+    Game game;
+    rewardsAt(game, {localMoment(2026, 3, 29, 9)});
+    EXPECT_THAT(rewardsAt(game, {localMoment(2099, 3, 30, 9), localMoment(2026, 3, 30, 10),
+                                 localMoment(2026, 3, 30, 23), localMoment(2026, 3, 31, 0, 1)}),
+                testing::ElementsAre(true, false, false, true));
+}
+
+TEST(DailyReward, ASaveThatKeptOnlyTheDayOfTheMonthGoesByItUntilItLearnsTheDate) {
+    Game game;
+    rewardsAt(game, {localMoment(2026, 3, 29, 9)});
+    store().setInt(keys::kDailyRewardDate, 0);
+    store().setInt(keys::kDailyRewardDay, 30);
+    EXPECT_THAT(
+        rewardsAt(game, {localMoment(2026, 3, 30, 9), localMoment(2026, 3, 31, 9), localMoment(2026, 3, 31, 10),
+                         localMoment(2026, 3, 30, 10), localMoment(2026, 3, 31, 11), localMoment(2026, 4, 1, 9)}),
+        testing::ElementsAre(false, true, false, false, false, true));
 }
 
 TEST(DailyReward, AGameClosedBeforeThePickOffersItAgainAndOneClosedAfterDoesNot) {
@@ -142,15 +196,19 @@ TEST(DailyReward, PicksOpenOnlyAfterTheShuffleAndEachPaysWithItsPick) {
     EXPECT_EQ(reward.pickLabel().scale(), 0);
 }
 
-TEST(DailyReward, ThePowerUpBoxAddsOneToTheStockOfItsKind) {
-    Game game;
-    for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 4);
-    DailyReward& reward = openReward(game);
-    pick(game, reward, 1);
-    std::array<int, kPowerUpKinds> stocks{};
-    for (int kind = 0; kind < kPowerUpKinds; ++kind) stocks.at(kind) = getManagePowerUPInView(kind);
-    EXPECT_THAT(stocks, testing::UnorderedElementsAre(5, 4, 4, 4, 4)) << "one more of one kind, none taken";
-    for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 0);
+TEST(DailyReward, ThePowerUpBoxAddsOneToTheStockOfItsKindAndAFullStockStaysFull) {
+    for (const auto& [stock, expected] :
+         {std::pair{4, std::multiset{5, 4, 4, 4, 4}},
+          std::pair{INT_MAX, std::multiset{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}}}) {
+        Game game;
+        for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, stock);
+        DailyReward& reward = openReward(game);
+        pick(game, reward, 1);
+        std::multiset<int> stocks;
+        for (int kind = 0; kind < kPowerUpKinds; ++kind) stocks.insert(getManagePowerUPInView(kind));
+        EXPECT_EQ(stocks, expected) << "one more of one kind, none taken, from " << stock;
+        for (int kind = 0; kind < kPowerUpKinds; ++kind) SetManagePowerUPInView(kind, 0);
+    }
 }
 
 TEST(DailyReward, AVideoBuysOneMorePickAndMissOutOpensTheRestAndEnds) {

@@ -134,7 +134,9 @@ TEST(Hub, AWalletPanelOpensItsSectionOfTheStoreAndTheBalancesFollowTheWallet) {
     Game game;
     const RecordedPopups popups;
     Hub& hub = enterHub(game, 1);
+    game.speaker.effects.clear();
     game.tap(hub.walletPanel(2));
+    EXPECT_THAT(game.speaker.effects, testing::ElementsAre("Other button.mp3")) << "the hub's own tap";
     game.tap(hub.walletPanel(3));
     game.advance(200ms);
     EXPECT_EQ(popups.stores, (std::vector<OpenedPopup>{{0, Wallet::Diamonds, &hub}})) << "the first tap holds input";

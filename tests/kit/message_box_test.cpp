@@ -1,4 +1,5 @@
 #include "kit/message_box_popup.h"
+#include "kit/routes.h"
 #include "state/globals.h"
 #include "support/game.h"
 
@@ -87,14 +88,69 @@ TEST_F(MessageBoxes, TakeTurnsAndAnswerToOk) {
     EXPECT_FALSE(box());
 }
 
-// A message that comes before any scene runs waits for one; one that is up when the scene changes goes along.
+TEST_F(MessageBoxes, HoldWhatTheBoxCanShowAndShortenAPathInItsMiddle) {
+    std::string path = "/home/player";
+    while (path.size() < 4000) path += "/a-folder-with-a-long-name";
+    path += "/save.db";
+    std::string cell;
+    for (int word = 0; word < 1000; ++word) cell += "wörd ";
+
+    testing::internal::CaptureStderr();
+    platform().showMessage({"Cannot save", kCannotSave, {path, "disk I/O error"}});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path)) << "whole on stderr";
+    game.advance(500ms);
+    ASSERT_TRUE(box());
+    const std::string shown = box()->text().text();
+    EXPECT_LE(shown.size(), 400U);
+    EXPECT_THAT(shown, testing::StartsWith("Your progress cannot be written to /home/player/a-folder"));
+    EXPECT_THAT(shown, HasSubstr("\u2026"));
+    EXPECT_THAT(shown, HasSubstr("a-folder-with-a-long-name/save.db (disk I/O error). You can play on"));
+    EXPECT_GE(box()->text().layout().fontSize, 12) << "still readable";
+    game.key(kBackKey);
+    game.advance(1s);
+
+    platform().showMessage({"Leaderboard", cell});
+    game.advance(500ms);
+    ASSERT_TRUE(box());
+    EXPECT_LE(box()->text().text().size(), 400U);
+    EXPECT_THAT(box()->text().text(), testing::AllOf(testing::StartsWith("wörd wörd"), EndsWith("\u2026")));
+}
+
+TEST_F(MessageBoxes, ABoxAnsweredOnceIsAnsweredForGoodAsTheSceneChanges) {
+    platform().showMessage("Privacy Policy", "This build of the game has no such page.");
+    platform().showMessage("Terms of Use", "This build of the game has no such page.");
+    game.advance(500ms);
+    game.tap(box()->okButton());
+    game.key(kBackKey);  // during its leave: no answer to the next one
+    goTo(Route::ShopSelection);
+    game.advance(2s);
+    EXPECT_FALSE(game.showsText("Privacy Policy")) << "answered, on the new scene too";
+    EXPECT_TRUE(game.showsText("Terms of Use"));
+    EXPECT_EQ(platform().waitingMessages().size(), 1U);
+}
+
+TEST_F(MessageBoxes, ARepeatedMessageWaitsOnce) {
+    for (int time = 0; time < 10000; ++time) platform().showMessage({"Leaderboard", "Score: {}", {"12"}});
+    platform().showMessage({"Leaderboard", "Score: {}", {"13"}});
+    EXPECT_EQ(platform().waitingMessages().size(), 2U);
+    game.advance(500ms);
+    game.tap(box()->okButton());
+    game.advance(1s);
+    EXPECT_TRUE(game.showsText("Score: 13"));
+}
+
+// A message that comes before any scene runs, such as a damaged save's, waits for one; one that is up when the scene
+// changes goes along.
 TEST(MessageBox, WaitsForASceneAndFollowsTheSceneThatTakesOver) {
-    Game game{{.staysOnSplash = true}};
+    const TempFolder data;
+    data.write("save.db", std::string(5000, 'x'));
+    Game game{{.dataFolder = data.path(), .staysOnSplash = true}};
+    game.advance(100ms);
     EXPECT_TRUE(game.shows("Splash.png"));
-    platform().showMessage("Leaderboard", "Your best score in this shop: 0");
+    EXPECT_TRUE(game.showsText("Damaged save"));
     game.advance(2s);
     EXPECT_TRUE(game.shows("MS_Play.png"));
-    EXPECT_TRUE(game.showsText("Leaderboard"));
+    EXPECT_TRUE(game.showsText("Damaged save"));
 }
 
 TEST(MessageBox, InThePlayersLanguage) {

@@ -45,7 +45,9 @@ TEST_F(WalletBars, OpenTheStoreOnTheSectionOfTheCellOrItsPlus) {
         });
         ASSERT_EQ(panels.size(), 3U);
         Sprite& panel = *panels.at(cell);
+        game.speaker.effects.clear();
         game.tap(onPlus ? static_cast<const Node&>(*panel.children().at(1)) : panel);
+        EXPECT_THAT(game.speaker.effects, testing::ElementsAre("Other button.mp3")) << "the result popups' own tap";
         EXPECT_FALSE(input().isEnabled());
 
         game.advance(150ms);
@@ -65,7 +67,9 @@ TEST_F(WalletBars, OpenTheStoreOnTheSuccessPopupToo) {
     popup.Create_PlayArea();
     popup.DisplayStar(100);
     game.advance(1s);
+    game.speaker.effects.clear();
     game.tap("RewardCoinDiamond_PlusBtn.png");
+    EXPECT_THAT(game.speaker.effects, testing::ElementsAre("Other button.mp3"));
     game.advance(1s);
     EXPECT_EQ(storesOn(popup), 1);
     EXPECT_TRUE(input().isEnabled());

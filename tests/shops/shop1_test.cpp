@@ -156,6 +156,32 @@ TEST_P(Shop1Walkthrough, LeadsFromTheConeToTheServeAndThenTheLevelIsWon) {
 
 INSTANTIATE_TEST_SUITE_P(Shop1, Shop1Walkthrough, testing::Combine(testing::Values(1, 6, 9, 12), testing::Bool()));
 
+TEST(Shop1, AGlidingHintHoldsItsStationForASecondWhileTheSpotlightMoves) {
+    Game game{{.shop = 1, .level = 1}};
+    Parvola_1& shop = shop1Of(game);
+    openTheShop(game);
+    game.advance(1.2s);
+    const Node* cone = shop.hintedNode();
+    ASSERT_NE(cone, nullptr);
+    game.tap(*cone);
+    for (int frame = 0; frame < 300 && shop.hintedNode() == cone; ++frame) game.advance(kFrame);
+    const Node* cream = shop.hintedNode();
+    ASSERT_NE(cream, cone);
+
+    // Held as the spotlight glides over: busy, as a station is while it works, so that no tap and no other station's
+    // step takes it. The frame refuses touches for that second too.
+    game.advance(800ms);
+    EXPECT_TRUE(cream->isBusy());
+    game.tap(*cream);
+    game.advance(100ms);
+    EXPECT_EQ(shop.hintedNode(), cream) << "a tap while the spotlight glides over";
+    game.advance(200ms);
+    EXPECT_FALSE(cream->isBusy());
+    game.tap(*cream);
+    game.advance(500ms);
+    EXPECT_NE(shop.hintedNode(), cream) << "once it has arrived";
+}
+
 TEST(Shop1, TheMachineWalkthroughWaitsForTheSoftyAndEndsAtItsServe) {
     Game game{{.shop = 1, .level = 12}};
     Parvola_1& shop = shop1Of(game);

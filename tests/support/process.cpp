@@ -47,7 +47,7 @@ bool Process::waitUntil(const std::function<bool()>& holds, std::chrono::seconds
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!holds()) {
         if (hasEnded() || std::chrono::steady_clock::now() > deadline) return holds();
-        std::this_thread::sleep_for(100us);
+        std::this_thread::sleep_for(1ms);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "kit/popups.h"
 #include "state/balances.h"
 #include "state/keys.h"
+#include "support/hub_road.h"
 #include "upgrades/overlay_access.h"
 
 namespace parvola {
@@ -11,8 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::vector<Wallet> notEnough;
 
 struct Boost {
     const char* button;
@@ -27,11 +26,7 @@ struct BoostStock : testing::Test {
     Game game{{.shop = 4, .level = 5}};
     Parvola_4& shop = shopOf(game);
 
-    BoostStock() {
-        notEnough.clear();
-        setNotEnoughOpener([](Node&, int, Wallet lack) { notEnough.push_back(lack); });
-    }
-    ~BoostStock() override { setNotEnoughOpener(nullptr); }
+    const RecordedPopups popups;
 
     MusicAndTimer& open(const Boost& boost) {
         game.tap(boost.button);
@@ -64,7 +59,7 @@ TEST_F(BoostStock, FiftyDiamondsBuyFiveOfTheBoostThatWasTapped) {
         game.advance(1.6s);
         EXPECT_TRUE(handle.expired());
     }
-    EXPECT_THAT(notEnough, IsEmpty());
+    EXPECT_THAT(popups.notEnough, IsEmpty());
 
     for (const char* panelButton : {"PA_TopPanel_MusicBG.png", "PA_TopPanel_ClockBG.png"}) {
         EXPECT_FALSE(labelWith(*spriteWith(shop.topPanel(), panelButton), "5")) << "until the level starts";
@@ -79,7 +74,7 @@ TEST_F(BoostStock, FortyNineDiamondsOpenTheNotEnoughPopupAndBuyNothing) {
     INCDiamond(49 - getDiamond());
     MusicAndTimer& popup = open(kMusic);
     game.tap(*labelWith(popup, "BUY"));
-    EXPECT_THAT(notEnough, ElementsAre(Wallet::Diamonds));
+    EXPECT_THAT(popups.notEnough, ElementsAre(OpenedPopup{51, Wallet::Diamonds, &popup}));
     EXPECT_EQ(getDiamond(), 49);
     EXPECT_EQ(store().getInt(kMusic.key), 0);
     EXPECT_EQ(shownStock(kMusic), "hidden");

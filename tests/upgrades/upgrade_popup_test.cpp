@@ -10,6 +10,7 @@
 #include "state/balances.h"
 #include "state/globals.h"
 #include "state/keys.h"
+#include "support/hub_road.h"
 #include "support/shop_player.h"
 #include "upgrades/overlay_access.h"
 
@@ -22,19 +23,13 @@ using testing::IsEmpty;
 constexpr int kSecondFlavour = 4;  // for sale on level 5, in the second tub
 constexpr int kFlavourRow = 5;     // "Unlock all the ice cream flavours"
 
-std::vector<Wallet> notEnough;
-
 /// Shop 4 on level 5, with the icon of the flavours tapped and its popup in.
 struct FlavourForSale : testing::Test {
     Game game{{.shop = 4, .level = 5}};
     Parvola_4& shop = shopOf(game);
     const int rowBefore = store().getInt(keys::achievementCount(4, kFlavourRow));
 
-    FlavourForSale() {
-        notEnough.clear();
-        setNotEnoughOpener([](Node&, int, Wallet lack) { notEnough.push_back(lack); });
-    }
-    ~FlavourForSale() override { setNotEnoughOpener(nullptr); }
+    const RecordedPopups popups;
 
     UpgradePopup& open() {
         Sprite& icon = iconOf(shop, kSecondFlavour);
@@ -72,7 +67,7 @@ TEST_F(FlavourForSale, BuyingWithEnoughCoinsUnlocksTheItemAtOnce) {
     tapLabel(popup, "BUY");
     EXPECT_EQ(getCoin(), 0) << "a price equal to the balance buys";
     expectUnlockedOnce();
-    EXPECT_THAT(notEnough, IsEmpty());
+    EXPECT_THAT(popups.notEnough, IsEmpty());
 
     game.advance(2.1s);
     EXPECT_TRUE(handle.expired());
@@ -83,7 +78,10 @@ TEST_F(FlavourForSale, TooFewCoinsOpenTheNotEnoughPopupAndSellNothing) {
     UpgradePopup& popup = open();
     INCCoin(popup.price() - 1 - getCoin());
     tapLabel(popup, "BUY");
-    EXPECT_THAT(notEnough, ElementsAre(Wallet::Coins));
+    // The layer of the popup's content, which holds BUY.
+    const Node* content = labelWith(popup, "BUY");
+    while (content->parent() != &popup) content = content->parent();
+    EXPECT_THAT(popups.notEnough, ElementsAre(OpenedPopup{100, Wallet::Coins, content})) << "on top of the content";
     EXPECT_EQ(getCoin(), popup.price() - 1);
     EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
     EXPECT_TRUE(shop.tub(1).lock->isVisible());
@@ -101,7 +99,7 @@ TEST_F(FlavourForSale, BuySellsNothingThatTheShopHoldsNoLockFor) {
     tapLabel(popup, "BUY");
     EXPECT_EQ(getCoin(), popup.price());
     EXPECT_EQ(store().getInt(keys::Upgrade{4, kSecondFlavour}.owned()), 0);
-    EXPECT_THAT(notEnough, IsEmpty());
+    EXPECT_THAT(popups.notEnough, IsEmpty());
     EXPECT_TRUE(input().isEnabled());
 }
 

@@ -1,5 +1,8 @@
 #include "engine/services/message_box.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace parvola {
 namespace {
 
@@ -16,6 +19,36 @@ std::string filledIn(std::string pattern, const std::vector<std::string>& values
         from = at + value.size();
     }
     return pattern;
+}
+
+namespace {
+
+constexpr std::string_view kEllipsis = "…";
+
+bool startsALetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+/// The largest length of a start of `text` up to `most` that ends on a whole letter.
+std::size_t wholeLettersUpTo(const std::string& text, std::size_t most) {
+    std::size_t end = std::min(most, text.size());
+    while (end > 0 && end < text.size() && !startsALetter(text[end])) --end;
+    return end;
+}
+
+}  // namespace
+
+std::string shortenedInTheMiddle(const std::string& text, std::size_t most) {
+    if (text.size() <= most) return text;
+    const std::size_t kept = most > kEllipsis.size() ? most - kEllipsis.size() : 0;
+    const std::size_t head = wholeLettersUpTo(text, kept / 2);
+    std::size_t tail = text.size() - (kept - head);
+    while (tail < text.size() && !startsALetter(text[tail])) ++tail;
+    return text.substr(0, head) + std::string{kEllipsis} + text.substr(tail);
+}
+
+std::string shortenedAtTheEnd(const std::string& text, std::size_t most) {
+    if (text.size() <= most) return text;
+    const std::size_t kept = most > kEllipsis.size() ? most - kEllipsis.size() : 0;
+    return text.substr(0, wholeLettersUpTo(text, kept)) + std::string{kEllipsis};
 }
 
 void setMessageBox(MessageBox* box) { current = box; }

@@ -14,17 +14,24 @@ struct Message {
     std::string title;
     std::string text;
     std::vector<std::string> values;
+
+    bool operator==(const Message&) const = default;
 };
 
 /// The text of a message, with its values put in.
 std::string filledIn(std::string pattern, const std::vector<std::string>& values);
+/// `text` cut to at most `most` bytes, on whole letters, with an ellipsis where its middle was.
+std::string shortenedInTheMiddle(const std::string& text, std::size_t most);
+/// `text` cut to at most `most` bytes, on whole letters, with an ellipsis at its end.
+std::string shortenedAtTheEnd(const std::string& text, std::size_t most);
 
 /// The box that shows a message over the running scene in the game's own style, while the frames go on underneath.
 /// `app/` fills it with a popup.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    /// Adds the box to `scene`. Once the player has answered it, it calls `answered` and removes itself.
+    /// Adds the box to `scene`. When the player answers it, it calls `answered` at once and only once, then leaves and
+    /// removes itself.
     virtual Handle<Node> open(Node& scene, const Message& message, std::function<void()> answered) = 0;
 };
 

@@ -13,7 +13,8 @@ public:
     virtual ~Platform() = default;
 
     /// Writes the message to stderr, and shows it in the message box over the running scene. Nothing waits for the
-    /// player: until a scene runs, and while another message is shown, it waits its turn.
+    /// player: until a scene runs, and while another message is shown, it waits its turn. A message that is already
+    /// waiting is not added again.
     virtual void showMessage(Message message);
     void showMessage(const std::string& title, const std::string& text) { showMessage(Message{title, text}); }
     /// At the end of each frame: puts the first waiting message up, again in a scene that has taken over.
@@ -29,6 +30,7 @@ private:
 
     std::deque<Message> waiting_;
     Handle<Node> shown_;
+    bool shownIsAnswered_ = false;
 };
 
 Platform& platform();

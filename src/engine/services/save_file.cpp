@@ -6,7 +6,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/owned.h"
 #include "engine/base/startup_error.h"
@@ -36,8 +38,9 @@ Statement prepare(const Database& database, const char* sql) {
     return Statement{statement};
 }
 
+/// In UTF-8, whatever the file's own encoding.
 std::string textOf(const Statement& row, int column) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string{};
 }
 
@@ -68,21 +71,81 @@ struct Reading {
     bool foundDamage() const { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
 };
 
-/// The game's own table and the index of its keys, which keeps one row to a key.
-constexpr auto kTable = "CREATE TABLE kv(key TEXT PRIMARY KEY, value)";
+/// The game's one table, made the same way by every write.
+constexpr auto kCreateTable = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
 
-/// Whether the file holds the game's table and nothing else: in another, a write could add a second row for a key,
-/// which reading would never see, or be refused for good. None if the file could not be asked.
-std::optional<bool> hasOurSchema(const Database& database) {
-    const Statement schema = prepare(database, "SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY name");
-    if (!schema) return std::nullopt;
-    std::string found;
+/// Steps through the rows of `sql`, with `bound` for its one parameter if it has one; false if a row said so, none
+/// if the file could not be asked.
+std::optional<bool> allRows(const Database& database, const char* sql, const std::function<bool(const Statement&)>& row,
+                            const std::string& bound = {}) {
+    const Statement query = prepare(database, sql);
+    if (!query) return std::nullopt;
+    if (!bound.empty()) bind(query, 1, bound);
     int status = SQLITE_ROW;
-    while ((status = sqlite3_step(schema.get())) == SQLITE_ROW) {
-        found += textOf(schema, 0) + ' ' + textOf(schema, 1) + ' ' + textOf(schema, 2) + ';';
+    while ((status = sqlite3_step(query.get())) == SQLITE_ROW) {
+        if (!row(query)) return false;
     }
-    if (status != SQLITE_DONE) return std::nullopt;
-    return found == fmt::format("table kv {};index sqlite_autoindex_kv_1 ;", kTable);
+    return status == SQLITE_DONE ? std::optional{true} : std::nullopt;
+}
+
+/// Whether an index keeps each key to one row: unique over all rows, on the key column alone, as it is spelt.
+std::optional<bool> keepsKeysUnique(const Database& database, const std::string& index) {
+    int columns = 0;
+    bool onTheKey = false;
+    const auto looked = allRows(
+        database, "SELECT name IS 'key' COLLATE NOCASE AND coll IS 'BINARY' FROM pragma_index_xinfo(?) WHERE key",
+        [&](const Statement& column) {
+            ++columns;
+            onTheKey = sqlite3_column_int(column.get(), 0) != 0;
+            return true;
+        },
+        index);
+    if (!looked) return std::nullopt;
+    return columns == 1 && onTheKey;
+}
+
+/// Whether the game's table is safe to read and write, judged by its structure: a `kv` table with a `key` and a
+/// `value` column, whose keys an index keeps unique (else a write could add a second row for a key, which reading
+/// would never see), with no other column that a row of those two would leave empty against its rule, and no trigger
+/// of its own. Tables and indexes of others stay as they are. None if the file could not be asked.
+std::optional<bool> hasSafeTable(const Database& database) {
+    const auto aTable = allRows(database, "SELECT type = 'table' FROM sqlite_schema WHERE name = 'kv' COLLATE NOCASE",
+                                [](const Statement& row) { return sqlite3_column_int(row.get(), 0) != 0; });
+    if (aTable != true) return aTable;
+
+    const auto noTrigger =
+        allRows(database, "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'kv' COLLATE NOCASE",
+                [](const Statement&) { return false; });
+    if (noTrigger != true) return noTrigger;
+
+    bool hasKey = false;
+    bool hasValue = false;
+    const auto columnsFit =
+        allRows(database,
+                "SELECT name = 'key' COLLATE NOCASE, name = 'value' COLLATE NOCASE, \"notnull\" AND dflt_value IS NULL "
+                "FROM pragma_table_info('kv')",
+                [&](const Statement& column) {
+                    const bool isKey = sqlite3_column_int(column.get(), 0) != 0;
+                    const bool isValue = sqlite3_column_int(column.get(), 1) != 0;
+                    hasKey = hasKey || isKey;
+                    hasValue = hasValue || isValue;
+                    return isKey || isValue || sqlite3_column_int(column.get(), 2) == 0;
+                });
+    if (columnsFit != true) return columnsFit;
+    if (!hasKey || !hasValue) return false;
+
+    std::vector<std::string> uniqueIndexes;
+    const auto listed = allRows(database, "SELECT name FROM pragma_index_list('kv') WHERE \"unique\" AND NOT partial",
+                                [&](const Statement& index) {
+                                    uniqueIndexes.push_back(textOf(index, 0));
+                                    return true;
+                                });
+    if (!listed) return std::nullopt;
+    for (const std::string& index : uniqueIndexes) {
+        const auto unique = keepsKeysUnique(database, index);
+        if (!unique || *unique) return unique;
+    }
+    return false;
 }
 
 Reading readAll(const Database& database) {
@@ -92,13 +155,13 @@ Reading readAll(const Database& database) {
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failure();
     if (textOf(check, 0) != "ok") return {SQLITE_CORRUPT};
 
-    // A first run that was cut short leaves a sound file with nothing in it.
-    const Statement anyTable = prepare(database, "SELECT 1 FROM sqlite_schema");
-    if (anyTable && sqlite3_step(anyTable.get()) == SQLITE_DONE) return {};
+    // A first run that was cut short leaves a sound file without the table, which the first write makes.
+    const Statement table = prepare(database, "SELECT 1 FROM sqlite_schema WHERE name = 'kv' COLLATE NOCASE");
+    if (table && sqlite3_step(table.get()) == SQLITE_DONE) return {};
 
-    const auto ours = hasOurSchema(database);
-    if (!ours) return failure();
-    if (!*ours) return {SQLITE_CORRUPT};
+    const auto safe = hasSafeTable(database);
+    if (!safe) return failure();
+    if (!*safe) return {SQLITE_CORRUPT};
     const Statement rows = prepare(database, "SELECT key, value FROM kv");
     if (!rows) return failure();
     Reading reading;
@@ -128,7 +191,7 @@ Reading readFile(const fs::path& file) {
 }
 
 bool writeAll(const Database& database, const SavedValues& values) {
-    if (!execute(database, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)")) return false;
+    if (!execute(database, "BEGIN IMMEDIATE") || !execute(database, kCreateTable)) return false;
     const Statement upsert = prepare(database, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
     if (!upsert) return false;
     for (const auto& [key, value] : values) {

@@ -11,6 +11,7 @@
 #include "engine/base/startup_error.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
+#include "engine/services/file_headers.h"
 #include "engine/services/resources.h"
 #include "engine/video/full_screen.h"
 #include "engine/video/letterbox.h"
@@ -85,6 +86,13 @@ SDL_Window* createWindow(const WindowOptions& options) {
 
 void setIcon(SDL_Window& window, const std::filesystem::path& file) {
     if (file.empty()) return;
+    // As every picture: one larger than a renderer holds is refused by its header, before its pixels are asked for.
+    const auto header = headerOfPng(file);
+    if (!header || header->pixels.width > kLongestPictureSide || header->pixels.height > kLongestPictureSide) {
+        logWarning("the window has no icon: {} is not a PNG of at most {} pixels a side", file.string(),
+                   kLongestPictureSide);
+        return;
+    }
     const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(file.c_str())};
     if (icon) {
         SDL_SetWindowIcon(&window, icon.get());

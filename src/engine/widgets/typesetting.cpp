@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "engine/services/fonts.h"
@@ -17,42 +17,118 @@ constexpr float kBoldStroke = 0.012f;
 constexpr float kSmallestFont = 4;
 constexpr float kShrinkStep = 1.0f / kPixelsPerUnit;
 
-/// The longest start of a word that fits the room, and at least one letter; preferably up to a slash.
-std::size_t fittingStart(const std::string& word, float room, const std::function<float(std::string_view)>& width) {
-    const auto nextLetter = [&](std::size_t at) {
-        for (++at; at < word.size() && (static_cast<unsigned char>(word[at]) & 0xC0) == 0x80;) ++at;
-        return at;
+/// A text cut into its words, each measured once at a font size of 1, so that breaking it into lines at any size
+/// only adds widths.
+class MeasuredText {
+public:
+    struct Word {
+        std::string text;
+        float width = 0;
     };
-    std::size_t fits = nextLetter(0);
-    for (std::size_t end = nextLetter(fits); end <= word.size() && width(word.substr(0, end)) <= room;
-         end = nextLetter(end)) {
-        fits = end;
-        if (end == word.size()) break;
+    using Paragraph = std::vector<Word>;
+
+    MeasuredText(const std::string& face, const std::string& text) : face_(face), space_(widthOf(" ")) {
+        std::istringstream paragraphs{text};
+        for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+            Paragraph& words = paragraphs_.emplace_back();
+            std::istringstream spaced{paragraph};
+            for (std::string word; std::getline(spaced, word, ' ');) words.push_back({word, widthOf(word)});
+            // A paragraph that ends in a space keeps it, as an empty last word.
+            if (!paragraph.empty() && paragraph.back() == ' ') words.push_back({});
+        }
     }
-    if (const std::size_t slash = word.rfind('/', fits - 1); slash != std::string::npos && slash > 0) fits = slash + 1;
-    return fits;
+
+    const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
+    float space() const { return space_; }
+
+    /// The widths after each letter of a word too wide for any line, as the sum of its letters, measured once.
+    const std::vector<std::pair<std::size_t, float>>& letterEnds(const std::string& word) {
+        auto [found, isNew] = letterEnds_.try_emplace(word);
+        if (!isNew) return found->second;
+        float sum = 0;
+        for (std::size_t at = 0; at < word.size();) {
+            std::size_t end = at + 1;
+            while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
+            sum += widthOf(word.substr(at, end - at));
+            found->second.emplace_back(end, sum);
+            at = end;
+        }
+        return found->second;
+    }
+
+    /// Measured once for each different word or letter.
+    float widthOf(const std::string& piece) {
+        const auto [found, isNew] = widths_.try_emplace(piece);
+        if (isNew) found->second = fonts().width(face_, piece);
+        return found->second;
+    }
+
+private:
+    std::string face_;
+    std::map<std::string, float> widths_;
+    float space_;
+    std::vector<Paragraph> paragraphs_;
+    std::map<std::string, std::vector<std::pair<std::size_t, float>>> letterEnds_;
+};
+
+/// Greedy, word by word: each word's width is added, never measured again.
+void breakLines(TextLayout& layout, MeasuredText& measured, float room, bool breaksWords) {
+    const float roomAtOne = room / layout.fontSize;
+    layout.lines.clear();
+    for (const MeasuredText::Paragraph& paragraph : measured.paragraphs()) {
+        std::string line;
+        float width = 0;
+        bool empty = true;
+        const auto endLine = [&] {
+            layout.lines.push_back({std::move(line), width * layout.fontSize});
+            line.clear();
+            width = 0;
+            empty = true;
+        };
+        for (const auto& word : paragraph) {
+            if (!empty && width + measured.space() + word.width <= roomAtOne) {
+                line += ' ' + word.text;
+                width += measured.space() + word.width;
+                continue;
+            }
+            if (!empty) endLine();
+            if (word.width <= roomAtOne || !breaksWords) {
+                line = word.text;
+                width = word.width;
+                empty = false;
+                continue;
+            }
+            // A word too long for a line, such as a path, goes on over as many lines as it needs, each at least
+            // one letter long and preferably ending after a slash.
+            const auto& ends = measured.letterEnds(word.text);
+            std::size_t from = 0;
+            float startsAt = 0;
+            for (std::size_t next = 0; next < ends.size();) {
+                std::size_t last = next;
+                while (last + 1 < ends.size() && ends.at(last + 1).second - startsAt <= roomAtOne) ++last;
+                if (last + 1 < ends.size()) {
+                    for (std::size_t back = last; back > next; --back) {
+                        if (word.text.at(ends.at(back).first - 1) != '/') continue;
+                        last = back;
+                        break;
+                    }
+                }
+                line = word.text.substr(from, ends.at(last).first - from);
+                width = ends.at(last).second - startsAt;
+                empty = false;
+                startsAt = ends.at(last).second;
+                from = ends.at(last).first;
+                next = last + 1;
+                if (next < ends.size()) endLine();
+            }
+        }
+        endLine();
+    }
 }
 
-void breakLines(TextLayout& layout, const std::string& text, float room, bool breaksWords) {
-    const auto width = [&](std::string_view line) {
-        return fonts().width(layout.face, std::string{line}) * layout.fontSize;
-    };
-    const auto measured = [&](const std::string& line) { return TextLayout::Line{line, width(line)}; };
-    layout.lines.clear();
-    std::istringstream paragraphs{text};
-    for (std::string rest; std::getline(paragraphs, rest);) {
-        do {
-            TextLayout::Line line = measured(rest);
-            while (line.width > room && line.text.find(' ') != std::string::npos) {
-                line = measured(line.text.substr(0, line.text.rfind(' ')));
-            }
-            if (line.width > room && breaksWords)
-                line = measured(line.text.substr(0, fittingStart(line.text, room, width)));
-            const bool atSpace = line.text.size() < rest.size() && rest[line.text.size()] == ' ';
-            rest.erase(0, line.text.size() + (atSpace || line.text.size() == rest.size() ? 1 : 0));
-            layout.lines.push_back(std::move(line));
-        } while (!rest.empty());
-    }
+/// The widths of the lines as drawn, which may differ a little from the sums of their words.
+void measureLines(TextLayout& layout) {
+    for (auto& line : layout.lines) line.width = fonts().width(layout.face, line.text) * layout.fontSize;
 }
 
 Size extentOf(const TextLayout& layout) {
@@ -95,23 +171,47 @@ Image paintLines(const TextLayout& layout, const TextStyle& style, Size pictureS
 TextLayout layOut(const std::string& text, const TextStyle& style) {
     TextLayout layout{.face = fonts().faceFor(style.font, text), .fontSize = style.size};
     if (!style.box.hasArea()) {
-        breakLines(layout, text, std::numeric_limits<float>::infinity(), false);
+        MeasuredText measured{layout.face, text};
+        breakLines(layout, measured, std::numeric_limits<float>::infinity(), false);
+        measureLines(layout);
         layout.size = extentOf(layout);
         return layout;
     }
 
+    // The largest size at which the text fits, found by halving the sizes left, which shrink in steps of a pixel.
     const bool grows = style.overflow == Overflow::Grow;
-    if (!grows)
-        layout.fontSize = std::min(style.size, std::floor(style.box.height / kLineHeight / kShrinkStep) * kShrinkStep);
-    for (;; layout.fontSize -= kShrinkStep) {
-        breakLines(layout, text, style.box.width, style.breaksWords);
+    const float largest =
+        grows ? style.size
+              : std::min(style.size, std::floor(style.box.height / kLineHeight / kShrinkStep) * kShrinkStep);
+    MeasuredText measured{layout.face, text};
+    const auto sizeAt = [&](int steps) { return largest - static_cast<float>(steps) * kShrinkStep; };
+    const auto fitsAt = [&](int steps) {
+        layout.fontSize = sizeAt(steps);
+        breakLines(layout, measured, style.box.width, style.breaksWords);
         const Size extent = extentOf(layout);
-        const bool fits = extent.width <= style.box.width && (grows || extent.height <= style.box.height);
-        if (fits || layout.fontSize <= kSmallestFont) {
-            layout.size = {style.box.width, grows ? extent.height : style.box.height};
-            return layout;
+        return extent.width <= style.box.width && (grows || extent.height <= style.box.height);
+    };
+    // A text that fits at a size fits at every smaller one: the first size that fits, going down a step at a time to
+    // the smallest, is the one found.
+    const int smallest = std::max(0, static_cast<int>(std::ceil((largest - kSmallestFont) / kShrinkStep)));
+    int fitting = 0;
+    if (!fitsAt(0)) {
+        int tooLarge = 0;
+        fitting = smallest;
+        while (fitting - tooLarge > 1) {
+            const int middle = (tooLarge + fitting) / 2;
+            (fitsAt(middle) ? fitting : tooLarge) = middle;
         }
     }
+    // Measured as drawn, a line may still stand out of the box by a hair: the next size down then.
+    for (fitsAt(fitting);; fitsAt(++fitting)) {
+        measureLines(layout);
+        const Size extent = extentOf(layout);
+        if (fitting >= smallest || (extent.width <= style.box.width && (grows || extent.height <= style.box.height)))
+            break;
+    }
+    layout.size = {style.box.width, grows ? extentOf(layout).height : style.box.height};
+    return layout;
 }
 
 Lettering letteringOf(const TextLayout& layout, const TextStyle& style) {
