@@ -1,7 +1,6 @@
-#include <ctime>
-#include <functional>
 #include <optional>
 
+#include "engine/services/fonts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/particle_system.h"
@@ -105,20 +104,8 @@ TEST(Labels, WrapAndThenShrinkOrGrowToFitTheirBox) {
     EXPECT_LE(longWord.layout().lines.at(0).width, 100);
 }
 
-/// The processor time that `work` takes on this thread, which other programs on a busy machine do not lengthen.
-Seconds processorTimeOf(const std::function<void()>& work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return Seconds{static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9};
-    };
-    const Seconds start = now();
-    work();
-    return now() - start;
-}
-
-// Breaking adds the widths of words measured once, and the size is found by halving: a long text is laid out well
-// within a frame, where measuring the rest again after each word and trying every size took seconds.
+// Breaking adds the widths of words measured once, and the size is found by halving: a long text is measured a few
+// times over in all, where measuring the rest again after each word at every size took seconds.
 TEST(Labels, LayOutALongPathOrAThousandWordsWithinAFrame) {
     const Stage stage;
     std::string path;
@@ -129,7 +116,9 @@ TEST(Labels, LayOutALongPathOrAThousandWordsWithinAFrame) {
         const TextStyle style{.font = "Arial Rounded MT Bold.ttf", .size = 34, .box = {480, 140}, .breaksWords = true};
         const Label opensTheFont{"a", style};  // once a game, not a label
         std::optional<Label> label;
-        EXPECT_LT(processorTimeOf([&] { label.emplace(text, style); }), kFrame) << what;
+        const std::size_t measured = fonts().measuredBytes();
+        label.emplace(text, style);
+        EXPECT_LT(fonts().measuredBytes() - measured, 8 * text.size()) << what;
         const auto letters = [](std::string text) {
             std::erase(text, ' ');
             return text;

@@ -77,6 +77,7 @@ std::string Fonts::faceFor(const std::string& font, const std::string& text) {
 
 float Fonts::width(const std::string& face, const std::string& line) {
     int pixels = 0;
+    measuredBytes_ += line.size();
     if (TTF_Font* font = open({face, kMeasuringSize}).font.get()) TTF_SizeUTF8(font, line.c_str(), &pixels, nullptr);
     return static_cast<float>(pixels) / kMeasuringSize;
 }

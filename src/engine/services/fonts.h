@@ -32,6 +32,8 @@ public:
     std::string faceFor(const std::string& font, const std::string& text);
     /// In units of the font size, as is `capHeight`.
     float width(const std::string& face, const std::string& line);
+    /// How much text `width` has measured so far, in bytes: what laying out text costs, the same on any machine.
+    [[nodiscard]] std::size_t measuredBytes() const { return measuredBytes_; }
     float capHeight(const std::string& face);
     /// `start` is the left end of the baseline, in the image's pixels.
     void paint(Image& image, const Pen& pen, const std::string& line, Vec2 start, Color color);
@@ -42,6 +44,7 @@ private:
 
     Resources& resources_;
     std::map<Pen, std::unique_ptr<Handle>> handles_;
+    std::size_t measuredBytes_ = 0;
 };
 
 Fonts& fonts();
