@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/video/window.h"
+#include "engine/window/window.h"
 
 namespace parvola {
 

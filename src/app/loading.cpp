@@ -1,7 +1,7 @@
 #include "app/loading.h"
 
-#include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "engine/video/resources.h"
 #include "meta/achievement_popup.h"
 #include "meta/language_selection.h"
 #include "state/first_run.h"

@@ -19,7 +19,7 @@ std::filesystem::path existing(const std::filesystem::path& resourceFolder) {
 
 Runtime::Runtime(const RuntimeOptions& options)
     : resourceFolder_(existing(options.resourceFolder)),
-      window_({.title = "Parvola",
+      window_({.title = kGameTitle,
                .fullscreen = options.fullscreen,
                .icon = resourceFolder_ / "parvola_icon.png",
                .surface = application().surfaceFormat()}),

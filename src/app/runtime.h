@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/video/window.h"
+#include "engine/window/window.h"
 
 namespace parvola {
+
+/// The game's name on its windows.
+constexpr const char* kGameTitle = "Parvola";
 
 struct RuntimeOptions {
     std::filesystem::path resourceFolder;

@@ -5,7 +5,7 @@
 #include "bridge/natives.h"
 #include "engine/base/log.h"
 #include "engine/services/platform.h"
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 
 namespace parvola {
 namespace {

@@ -13,7 +13,8 @@
 #include "desktop/options.h"
 #include "engine/base/log.h"
 #include "engine/base/startup_error.h"
-#include "engine/video/message_window.h"
+#include "engine/window/message_window.h"
+#include "kit/palette.h"
 
 namespace parvola {
 namespace {
@@ -71,12 +72,18 @@ std::filesystem::path resourceFolder() {
 /// The error also goes to a box, since a game started from a desktop's menu has no terminal to read it in.
 void refuseToStart(const StartupError& error) {
     std::fprintf(stderr, "parvola: %s\n", error.what());
-    std::vector<std::filesystem::path> fonts;
+    // In the colours of the game's boards: cream, under a band of icing, with an orange button.
+    MessageWindowLook look{.windowTitle = kGameTitle,
+                           .background = {255, 250, 240},
+                           .titleBand = {255, 157, 184},
+                           .text = kInk,
+                           .button = {255, 162, 58},
+                           .buttonText = kWhite};
     for (const auto& folder : resourceFolders()) {
-        fonts.insert(fonts.end(), {folder / "Arial Rounded MT Bold.ttf", folder / "Fallback.ttf"});
+        look.fonts.insert(look.fonts.end(), {folder / "Arial Rounded MT Bold.ttf", folder / "Fallback.ttf"});
     }
-    fonts.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    showMessageWindow({"Parvola cannot start", error.what()}, fonts, [] { return signalled != 0; });
+    look.fonts.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    showMessageWindow({"Parvola cannot start", error.what()}, look, [] { return signalled != 0; });
 }
 
 void play(const Options& options) {

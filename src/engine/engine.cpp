@@ -31,7 +31,7 @@ bool Engine::exists() { return current != nullptr; }
 void Engine::advance(Seconds frameTime) {
     const Store::Batch frame{store};
     director.advance(frameTime);
-    surroundings.platform.showWaitingMessage();
+    messages.showWaiting(surroundings.platform);
 }
 
 Director& director() { return current->director; }

@@ -2,13 +2,14 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
+#include "engine/scene/message_box.h"
 #include "engine/services/audio.h"
-#include "engine/services/fonts.h"
 #include "engine/services/platform.h"
 #include "engine/services/random.h"
-#include "engine/services/resources.h"
 #include "engine/services/store.h"
 #include "engine/services/wall_clock.h"
+#include "engine/video/fonts.h"
+#include "engine/video/resources.h"
 
 namespace parvola {
 
@@ -44,6 +45,7 @@ public:
     Store store;
     Director director;
     Input input;
+    MessageShowing messages;
 };
 
 }  // namespace parvola

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/message_box.h"
+#include "engine/scene/message_box.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "kit/popup.h"

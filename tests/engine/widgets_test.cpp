@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "engine/services/fonts.h"
+#include "engine/video/fonts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/particle_system.h"

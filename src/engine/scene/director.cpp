@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 
 namespace parvola {
 namespace {

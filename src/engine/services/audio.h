@@ -6,14 +6,14 @@
 
 namespace parvola {
 
-class Resources;
+class ShippedFiles;
 
 constexpr EffectId kNoEffect = 0;
 
 /// Sound effects and the one music track. An unknown id or an empty name is harmless.
 class Audio {
 public:
-    Audio(Speaker& speaker, Resources& resources) : speaker_(speaker), resources_(resources) {}
+    Audio(Speaker& speaker, ShippedFiles& files) : speaker_(speaker), files_(files) {}
 
     EffectId playEffect(const std::string& name) { return start(name, false); }
     EffectId loopEffect(const std::string& name) { return start(name, true); }
@@ -37,7 +37,7 @@ private:
     bool isPlayable(const std::string& name) const;
 
     Speaker& speaker_;
-    Resources& resources_;
+    ShippedFiles& files_;
     EffectId lastId_ = kNoEffect;
     std::string music_;
     float musicVolume_ = 1;

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/services/message_box.h"
+#include "engine/services/message.h"
 
 namespace parvola {
 
@@ -17,10 +17,10 @@ public:
     /// waiting is not added again.
     virtual void showMessage(Message message);
     void showMessage(const std::string& title, const std::string& text) { showMessage(Message{title, text}); }
-    /// At the end of each frame: puts the first waiting message up, again in a scene that has taken over.
-    void showWaitingMessage();
     /// The messages not yet answered, the one shown first.
     const std::deque<Message>& waitingMessages() const { return waiting_; }
+    /// The player has answered the first.
+    void answerFirstMessage() { waiting_.pop_front(); }
 
     /// Opens an https address in the player's browser and refuses anything else.
     void openWebAddress(const std::string& address);
@@ -29,8 +29,6 @@ private:
     virtual void openInBrowser(const std::string& address) = 0;
 
     std::deque<Message> waiting_;
-    Handle<Node> shown_;
-    bool shownIsAnswered_ = false;
 };
 
 Platform& platform();

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
+#include "engine/base/saturated.h"
 #include "engine/services/platform.h"
 
 namespace parvola {
@@ -37,8 +37,7 @@ float Store::getFloat(const std::string& key) const { return valueOr<float>(valu
 std::string Store::getString(const std::string& key) const { return valueOr<std::string>(values_, key); }
 
 void Store::add(const std::string& key, int amount) {
-    setInt(key,
-           static_cast<int>(std::clamp<long long>(static_cast<long long>(getInt(key)) + amount, INT_MIN, INT_MAX)));
+    setInt(key, saturated(static_cast<long long>(getInt(key)) + amount));
 }
 
 void Store::set(const std::string& key, SavedValue value) {

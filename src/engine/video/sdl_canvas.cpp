@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/services/resources.h"
 #include "engine/video/letterbox.h"
+#include "engine/video/resources.h"
 
 namespace parvola {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/widgets/button.h"
 
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace parvola {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "engine/services/random.h"
-#include "engine/services/resources.h"
 #include "engine/video/canvas.h"
+#include "engine/video/resources.h"
 
 namespace parvola {
 namespace {

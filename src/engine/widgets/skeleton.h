@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "engine/scene/node.h"
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 #include "engine/widgets/rig.h"
 
 namespace parvola {

@@ -1,7 +1,7 @@
 #include "engine/widgets/sprite.h"
 
-#include "engine/services/resources.h"
 #include "engine/video/canvas.h"
+#include "engine/video/resources.h"
 
 namespace parvola {
 

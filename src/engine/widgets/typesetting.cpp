@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <sstream>
 
-#include "engine/services/fonts.h"
+#include "engine/video/fonts.h"
+#include "engine/widgets/line_breaking.h"
 
 namespace parvola {
 namespace {
@@ -17,113 +16,16 @@ constexpr float kBoldStroke = 0.012f;
 constexpr float kSmallestFont = 4;
 constexpr float kShrinkStep = 1.0f / kPixelsPerUnit;
 
-/// A text cut into its words, each measured once at a font size of 1, so that breaking it into lines at any size
-/// only adds widths.
-class MeasuredText {
-public:
-    struct Word {
-        std::string text;
-        float width = 0;
-    };
-    using Paragraph = std::vector<Word>;
-
-    MeasuredText(const std::string& face, const std::string& text) : face_(face), space_(widthOf(" ")) {
-        std::istringstream paragraphs{text};
-        for (std::string paragraph; std::getline(paragraphs, paragraph);) {
-            Paragraph& words = paragraphs_.emplace_back();
-            std::istringstream spaced{paragraph};
-            for (std::string word; std::getline(spaced, word, ' ');) words.push_back({word, widthOf(word)});
-            // A paragraph that ends in a space keeps it, as an empty last word.
-            if (!paragraph.empty() && paragraph.back() == ' ') words.push_back({});
-        }
-    }
-
-    const std::vector<Paragraph>& paragraphs() const { return paragraphs_; }
-    float space() const { return space_; }
-
-    /// The widths after each letter of a word too wide for any line, as the sum of its letters, measured once.
-    const std::vector<std::pair<std::size_t, float>>& letterEnds(const std::string& word) {
-        auto [found, isNew] = letterEnds_.try_emplace(word);
-        if (!isNew) return found->second;
-        float sum = 0;
-        for (std::size_t at = 0; at < word.size();) {
-            std::size_t end = at + 1;
-            while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
-            sum += widthOf(word.substr(at, end - at));
-            found->second.emplace_back(end, sum);
-            at = end;
-        }
-        return found->second;
-    }
-
-    /// Measured once for each different word or letter.
-    float widthOf(const std::string& piece) {
-        const auto [found, isNew] = widths_.try_emplace(piece);
-        if (isNew) found->second = fonts().width(face_, piece);
-        return found->second;
-    }
-
-private:
-    std::string face_;
-    std::map<std::string, float> widths_;
-    float space_;
-    std::vector<Paragraph> paragraphs_;
-    std::map<std::string, std::vector<std::pair<std::size_t, float>>> letterEnds_;
-};
-
-/// Greedy, word by word: each word's width is added, never measured again.
+/// Breaks at the layout's font size the text measured at a size of 1.
 void breakLines(TextLayout& layout, MeasuredText& measured, float room, bool breaksWords) {
-    const float roomAtOne = room / layout.fontSize;
     layout.lines.clear();
-    for (const MeasuredText::Paragraph& paragraph : measured.paragraphs()) {
-        std::string line;
-        float width = 0;
-        bool empty = true;
-        const auto endLine = [&] {
-            layout.lines.push_back({std::move(line), width * layout.fontSize});
-            line.clear();
-            width = 0;
-            empty = true;
-        };
-        for (const auto& word : paragraph) {
-            if (!empty && width + measured.space() + word.width <= roomAtOne) {
-                line += ' ' + word.text;
-                width += measured.space() + word.width;
-                continue;
-            }
-            if (!empty) endLine();
-            if (word.width <= roomAtOne || !breaksWords) {
-                line = word.text;
-                width = word.width;
-                empty = false;
-                continue;
-            }
-            // A word too long for a line, such as a path, goes on over as many lines as it needs, each at least
-            // one letter long and preferably ending after a slash.
-            const auto& ends = measured.letterEnds(word.text);
-            std::size_t from = 0;
-            float startsAt = 0;
-            for (std::size_t next = 0; next < ends.size();) {
-                std::size_t last = next;
-                while (last + 1 < ends.size() && ends.at(last + 1).second - startsAt <= roomAtOne) ++last;
-                if (last + 1 < ends.size()) {
-                    for (std::size_t back = last; back > next; --back) {
-                        if (word.text.at(ends.at(back).first - 1) != '/') continue;
-                        last = back;
-                        break;
-                    }
-                }
-                line = word.text.substr(from, ends.at(last).first - from);
-                width = ends.at(last).second - startsAt;
-                empty = false;
-                startsAt = ends.at(last).second;
-                from = ends.at(last).first;
-                next = last + 1;
-                if (next < ends.size()) endLine();
-            }
-        }
-        endLine();
-    }
+    for (BrokenLine& line : breakLines(measured, room / layout.fontSize, breaksWords))
+        layout.lines.push_back({std::move(line.text), line.width * layout.fontSize});
+}
+
+/// Each word measured once at a font size of 1, so that breaking at any size only adds widths.
+MeasuredText measuredIn(const std::string& face, const std::string& text) {
+    return {text, [face](const std::string& piece) { return fonts().width(face, piece); }};
 }
 
 /// The widths of the lines as drawn, which may differ a little from the sums of their words.
@@ -171,7 +73,7 @@ Image paintLines(const TextLayout& layout, const TextStyle& style, Size pictureS
 TextLayout layOut(const std::string& text, const TextStyle& style) {
     TextLayout layout{.face = fonts().faceFor(style.font, text), .fontSize = style.size};
     if (!style.box.hasArea()) {
-        MeasuredText measured{layout.face, text};
+        MeasuredText measured = measuredIn(layout.face, text);
         breakLines(layout, measured, std::numeric_limits<float>::infinity(), false);
         measureLines(layout);
         layout.size = extentOf(layout);
@@ -183,7 +85,7 @@ TextLayout layOut(const std::string& text, const TextStyle& style) {
     const float largest =
         grows ? style.size
               : std::min(style.size, std::floor(style.box.height / kLineHeight / kShrinkStep) * kShrinkStep);
-    MeasuredText measured{layout.face, text};
+    MeasuredText measured = measuredIn(layout.face, text);
     const auto sizeAt = [&](int steps) { return largest - static_cast<float>(steps) * kShrinkStep; };
     const auto fitsAt = [&](int steps) {
         layout.fontSize = sizeAt(steps);

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
-#include <mutex>
-#include <set>
 #include <string>
 
-#include "engine/base/seconds.h"
-#include "engine/services/property_list.h"
+#include "engine/services/shipped_files.h"
 #include "engine/video/picture.h"
 
 namespace parvola {
 
 using Frames = std::map<std::string, Picture>;
 
-/// The files that ship with the game, by name. One that is missing or malformed is logged once and acts as empty.
-class Resources {
+/// The files that ship with the game, and the pictures made of them. One that is missing or malformed is logged once
+/// and acts as empty.
+class Resources : public ShippedFiles {
 public:
-    explicit Resources(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-    std::filesystem::path pathOf(const std::string& name) const { return folder_ / name; }
-    bool exists(const std::string& name) const;
+    using ShippedFiles::ShippedFiles;
 
     /// A frame of a loaded sheet, or else a file. The empty name gives the empty picture.
     Picture picture(const std::string& name);
@@ -32,14 +26,6 @@ public:
     /// Only the textures that pictures still hold stay; the others are read again when next asked for.
     void dropUnusedTextures();
 
-    /// Parsed once.
-    const PropertyList& propertyList(const std::string& name);
-    /// Zero for a sound that cannot be played.
-    Seconds soundLength(const std::string& name);
-
-    /// Also from the threads that decode pictures.
-    void reportBroken(const std::string& name);
-    const std::set<std::string>& broken() const { return broken_; }
     /// Grows with each picture file read anew, so that a drawing knows when to look ahead for pictures to decode.
     std::size_t texturesMade() const { return texturesMade_; }
 
@@ -53,14 +39,9 @@ private:
     std::shared_ptr<const Texture> texture(const std::string& name);
     std::map<std::string, FramePlace> placesOf(const std::string& sheet);
 
-    std::filesystem::path folder_;
     std::map<std::string, std::shared_ptr<const Texture>> textures_;
     std::map<std::string, std::weak_ptr<const Texture>> greyedTextures_;
     std::map<std::string, FramePlace> frames_;
-    std::map<std::string, PropertyList> propertyLists_;
-    std::map<std::string, Seconds> soundLengths_;
-    std::set<std::string> broken_;
-    std::mutex brokenGuard_;
     std::size_t texturesMade_ = 0;
 };
 

@@ -1,14 +1,11 @@
-#include "engine/services/message_box.h"
+#include "engine/services/message.h"
 
 #include <algorithm>
 #include <string_view>
 
+#include "engine/base/letters.h"
+
 namespace parvola {
-namespace {
-
-MessageBox* current = nullptr;
-
-}  // namespace
 
 std::string filledIn(std::string pattern, const std::vector<std::string>& values) {
     std::size_t from = 0;
@@ -25,13 +22,9 @@ namespace {
 
 constexpr std::string_view kEllipsis = "…";
 
-bool startsALetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
 /// The largest length of a start of `text` up to `most` that ends on a whole letter.
 std::size_t wholeLettersUpTo(const std::string& text, std::size_t most) {
-    std::size_t end = std::min(most, text.size());
-    while (end > 0 && end < text.size() && !startsALetter(text[end])) --end;
-    return end;
+    return letterStart(text, std::min(most, text.size()));
 }
 
 }  // namespace
@@ -41,7 +34,7 @@ std::string shortenedInTheMiddle(const std::string& text, std::size_t most) {
     const std::size_t kept = most > kEllipsis.size() ? most - kEllipsis.size() : 0;
     const std::size_t head = wholeLettersUpTo(text, kept / 2);
     std::size_t tail = text.size() - (kept - head);
-    while (tail < text.size() && !startsALetter(text[tail])) ++tail;
+    if (tail < text.size() && !startsALetter(text[tail])) tail = letterEnd(text, letterStart(text, tail));
     return text.substr(0, head) + std::string{kEllipsis} + text.substr(tail);
 }
 
@@ -50,9 +43,5 @@ std::string shortenedAtTheEnd(const std::string& text, std::size_t most) {
     const std::size_t kept = most > kEllipsis.size() ? most - kEllipsis.size() : 0;
     return text.substr(0, wholeLettersUpTo(text, kept)) + std::string{kEllipsis};
 }
-
-void setMessageBox(MessageBox* box) { current = box; }
-
-MessageBox* messageBox() { return current; }
 
 }  // namespace parvola

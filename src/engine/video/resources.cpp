@@ -1,14 +1,9 @@
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 
 #include "engine/base/log.h"
 #include "engine/services/file_headers.h"
 
 namespace parvola {
-
-bool Resources::exists(const std::string& name) const {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(pathOf(name), ignored);
-}
 
 Picture Resources::picture(const std::string& name) {
     if (name.empty()) return {};
@@ -83,31 +78,6 @@ std::map<std::string, Resources::FramePlace> Resources::placesOf(const std::stri
 
 void Resources::dropUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
-
-const PropertyList& Resources::propertyList(const std::string& name) {
-    const auto [entry, isNew] = propertyLists_.try_emplace(name);
-    if (isNew) {
-        auto loaded = PropertyList::load(pathOf(name));
-        if (!loaded) reportBroken(name);
-        entry->second = std::move(loaded).value_or(PropertyList{});
-    }
-    return entry->second;
-}
-
-Seconds Resources::soundLength(const std::string& name) {
-    const auto [entry, isNew] = soundLengths_.try_emplace(name);
-    if (isNew && !name.empty()) {
-        const auto length = lengthOfMp3(pathOf(name));
-        if (!length) reportBroken(name);
-        entry->second = length.value_or(Seconds{});
-    }
-    return entry->second;
-}
-
-void Resources::reportBroken(const std::string& name) {
-    const std::scoped_lock guard{brokenGuard_};
-    if (broken_.insert(name).second) logWarning("missing or malformed resource: {}", name);
 }
 
 }  // namespace parvola

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/scene/node.h"
 
 namespace parvola {
 
@@ -24,19 +21,5 @@ std::string filledIn(std::string pattern, const std::vector<std::string>& values
 std::string shortenedInTheMiddle(const std::string& text, std::size_t most);
 /// `text` cut to at most `most` bytes, on whole letters, with an ellipsis at its end.
 std::string shortenedAtTheEnd(const std::string& text, std::size_t most);
-
-/// The box that shows a message over the running scene in the game's own style, while the frames go on underneath.
-/// `app/` fills it with a popup.
-class MessageBox {
-public:
-    virtual ~MessageBox() = default;
-    /// Adds the box to `scene`. When the player answers it, it calls `answered` at once and only once, then leaves and
-    /// removes itself.
-    virtual Handle<Node> open(Node& scene, const Message& message, std::function<void()> answered) = 0;
-};
-
-/// None at first: messages then wait.
-void setMessageBox(MessageBox* box);
-MessageBox* messageBox();
 
 }  // namespace parvola

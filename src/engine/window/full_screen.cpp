@@ -1,4 +1,4 @@
-#include "engine/video/full_screen.h"
+#include "engine/window/full_screen.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>

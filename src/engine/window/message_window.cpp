@@ -1,4 +1,4 @@
-#include "engine/video/message_window.h"
+#include "engine/window/message_window.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/owned.h"
+#include "engine/widgets/line_breaking.h"
 
 namespace parvola {
 namespace {
@@ -15,11 +16,6 @@ constexpr int kWidth = 560;
 constexpr int kMargin = 28;
 constexpr int kFontSize = 17;
 constexpr SDL_Rect kButtonSize{0, 0, 120, 40};
-constexpr SDL_Color kCream{255, 250, 240, 255};
-constexpr SDL_Color kIcing{255, 157, 184, 255};
-constexpr SDL_Color kInk{119, 16, 16, 255};
-constexpr SDL_Color kButton{255, 162, 58, 255};
-constexpr SDL_Color kWhiteText{255, 255, 255, 255};
 
 using Font = Owned<TTF_Font, TTF_CloseFont>;
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
@@ -32,47 +28,27 @@ bool hasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-/// Lines that fit the room: broken at spaces, and a word too long for a line (a path) after a slash or where it must.
+/// Lines that fit the room, broken as a label breaks them.
 std::vector<std::string> wrapped(TTF_Font& font, const std::string& text, int room) {
+    MeasuredText measured{text, [&font](const std::string& piece) {
+                              int width = 0;
+                              TTF_SizeUTF8(&font, piece.c_str(), &width, nullptr);
+                              return static_cast<float>(width);
+                          }};
     std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', from), text.size());
-        std::string rest = text.substr(from, end - from);
-        from = end + 1;
-        do {
-            int extent = 0;
-            int letters = 0;
-            TTF_MeasureUTF8(&font, rest.c_str(), room, &extent, &letters);
-            std::size_t fits = 0;
-            for (int letter = 0; letter < letters && fits < rest.size(); ++letter) {
-                for (++fits; fits < rest.size() && (static_cast<unsigned char>(rest[fits]) & 0xC0) == 0x80;) ++fits;
-            }
-            if (fits >= rest.size()) {
-                lines.push_back(rest);
-                break;
-            }
-            std::size_t cut = rest.rfind(' ', fits);
-            std::size_t skip = 1;
-            if (cut == std::string::npos || cut == 0) {
-                const std::size_t slash = rest.rfind('/', fits - 1);
-                cut = slash != std::string::npos && slash > 0 ? slash + 1 : std::max<std::size_t>(fits, 1);
-                skip = 0;
-            }
-            lines.push_back(rest.substr(0, cut));
-            rest.erase(0, cut + skip);
-        } while (!rest.empty());
-    }
+    for (BrokenLine& line : breakLines(measured, static_cast<float>(room), true)) lines.push_back(std::move(line.text));
     return lines;
 }
 
-Texture lettering(SDL_Renderer& renderer, TTF_Font& font, const std::string& text, SDL_Color color) {
+SDL_Color sdl(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+Texture lettering(SDL_Renderer& renderer, TTF_Font& font, const std::string& text, Color color) {
     const Owned<SDL_Surface, SDL_FreeSurface> surface{
-        TTF_RenderUTF8_Blended(&font, text.empty() ? " " : text.c_str(), color)};
+        TTF_RenderUTF8_Blended(&font, text.empty() ? " " : text.c_str(), sdl(color))};
     return Texture{surface ? SDL_CreateTextureFromSurface(&renderer, surface.get()) : nullptr};
 }
 
-void fill(SDL_Renderer& renderer, const SDL_Rect& box, SDL_Color color) {
+void fill(SDL_Renderer& renderer, const SDL_Rect& box, Color color) {
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(&renderer, &box);
 }
@@ -87,12 +63,13 @@ void place(SDL_Renderer& renderer, SDL_Texture* texture, int x, int y, bool cent
 
 /// What the window shows, laid out once.
 struct Board {
-    Board(SDL_Renderer& renderer, TTF_Font& font, TTF_Font& bold, const Message& message) {
-        title = lettering(renderer, bold, message.title, kWhiteText);
+    Board(SDL_Renderer& renderer, TTF_Font& font, TTF_Font& bold, const Message& message, const MessageWindowLook& look)
+        : look(look) {
+        title = lettering(renderer, bold, message.title, look.buttonText);
         for (const std::string& line : wrapped(font, filledIn(message.text, message.values), kWidth - 2 * kMargin)) {
-            lines.push_back(lettering(renderer, font, line, kInk));
+            lines.push_back(lettering(renderer, font, line, look.text));
         }
-        ok = lettering(renderer, bold, "OK", kWhiteText);
+        ok = lettering(renderer, bold, "OK", look.buttonText);
         lineHeight = TTF_FontLineSkip(&font);
         titleHeight = TTF_FontHeight(&bold);
         const int textBottom = kBand + kMargin + lineHeight * static_cast<int>(lines.size());
@@ -101,17 +78,18 @@ struct Board {
     }
 
     void draw(SDL_Renderer& renderer) const {
-        fill(renderer, {0, 0, kWidth, height}, kCream);
-        fill(renderer, {0, 0, kWidth, kBand}, kIcing);
+        fill(renderer, {0, 0, kWidth, height}, look.background);
+        fill(renderer, {0, 0, kWidth, kBand}, look.titleBand);
         place(renderer, title.get(), kMargin, (kBand - titleHeight) / 2, false);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             place(renderer, lines[i].get(), kMargin, kBand + kMargin + lineHeight * static_cast<int>(i), false);
         }
-        fill(renderer, button, kButton);
+        fill(renderer, button, look.button);
         place(renderer, ok.get(), button.x + button.w / 2, button.y + (button.h - lineHeight) / 2, true);
     }
 
     static constexpr int kBand = 48;
+    const MessageWindowLook& look;
     Texture title;
     std::vector<Texture> lines;
     Texture ok;
@@ -136,22 +114,21 @@ bool answers(const SDL_Event& event, const SDL_Rect& button) {
     }
 }
 
-void showUntilAnswered(const Message& message, const std::vector<std::filesystem::path>& fonts,
-                       const std::function<bool()>& stops) {
+void showUntilAnswered(const Message& message, const MessageWindowLook& look, const std::function<bool()>& stops) {
     Font font;
     Font bold;
-    for (const auto& file : fonts) {
+    for (const auto& file : look.fonts) {
         font.reset(TTF_OpenFont(file.c_str(), kFontSize));
         bold.reset(TTF_OpenFont(file.c_str(), kFontSize + 3));
         if (font && bold) break;
     }
     if (!font || !bold) return;
-    const Owned<SDL_Window, SDL_DestroyWindow> window{
-        SDL_CreateWindow("Parvola", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, 200, SDL_WINDOW_HIDDEN)};
+    const Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow(
+        look.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, 200, SDL_WINDOW_HIDDEN)};
     const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{
         window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr};
     if (!renderer) return;
-    const Board board{*renderer, *font, *bold, message};
+    const Board board{*renderer, *font, *bold, message, look};
     SDL_SetWindowSize(window.get(), kWidth, board.height);
     SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window.get());
@@ -166,11 +143,10 @@ void showUntilAnswered(const Message& message, const std::vector<std::filesystem
 
 }  // namespace
 
-void showMessageWindow(const Message& message, const std::vector<std::filesystem::path>& fonts,
-                       const std::function<bool()>& stops) {
+void showMessageWindow(const Message& message, const MessageWindowLook& look, const std::function<bool()>& stops) {
     if (!hasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     if (TTF_Init() == 0) {
-        showUntilAnswered(message, fonts, stops);
+        showUntilAnswered(message, look, stops);
         TTF_Quit();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

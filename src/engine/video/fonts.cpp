@@ -1,13 +1,13 @@
-#include "engine/services/fonts.h"
+#include "engine/video/fonts.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
+#include "engine/base/letters.h"
 #include "engine/base/owned.h"
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 
 namespace parvola {
 namespace {
@@ -16,19 +16,6 @@ constexpr const char* kFallbackFace = "Fallback.ttf";
 /// Text is measured at one size and scaled, so that fitting it into a box opens no further handles.
 constexpr int kMeasuringSize = 100;
 constexpr std::size_t kMostHandles = 48;
-
-std::u32string codePoints(const std::string& utf8) {
-    std::u32string points;
-    for (const unsigned char byte : utf8) {
-        const int leadingOnes = std::countl_one(byte);
-        if (leadingOnes == 1 && !points.empty()) {
-            points.back() = points.back() << 6 | (byte & 0x3f);
-        } else {
-            points.push_back(byte & (0x7f >> leadingOnes));
-        }
-    }
-    return points;
-}
 
 Color over(Color top, Color below) {
     const auto blend = [&](std::uint8_t Color::*channel) {

@@ -1,4 +1,4 @@
-#include "engine/video/window.h"
+#include "engine/window/window.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,10 +12,10 @@
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/services/file_headers.h"
-#include "engine/services/resources.h"
-#include "engine/video/full_screen.h"
 #include "engine/video/letterbox.h"
+#include "engine/video/resources.h"
 #include "engine/video/sdl_canvas.h"
+#include "engine/window/full_screen.h"
 
 namespace parvola {
 namespace {
@@ -44,7 +44,7 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger arrives as the left mouse button
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_APP_NAME, "Parvola");
+        SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
         // The window's class, which a desktop matches with the menu entry: the same from the program and a Java host.
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", "parvola", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
