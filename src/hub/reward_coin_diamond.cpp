@@ -4,8 +4,8 @@
 
 #include "bridge/demo_class.h"
 #include "engine/scene/input.h"
-#include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "engine/video/resources.h"
 #include "hub/daily_challenge.h"
 #include "kit/effects.h"
 #include "kit/factories.h"

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "kit/effects.h"
+#include "kit/palette.h"
 #include "kit/sounds.h"
 #include "kit/texts.h"
 
 namespace parvola {
 namespace {
 
-constexpr Color kInk{119, 16, 16};
 constexpr Vec2 kPanelAt{512, 400};
 // On the panel, which is 560 x 340.
 constexpr Vec2 kTitleAt{280, 300};

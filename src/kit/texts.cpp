@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 #include "state/globals.h"
 
 namespace parvola {
@@ -30,5 +31,14 @@ void fitAsOne(std::initializer_list<Label*> row) {
         label->restyle(std::move(style));
     }
 }
+
+Label* labelOn(const Node& button) {
+    for (const auto& child : button.children() | std::views::reverse) {
+        if (auto* label = dynamic_cast<Label*>(child.get())) return label;
+    }
+    return nullptr;
+}
+
+void keepFittedSize(Label& label) { fitAsOne({&label}); }
 
 }  // namespace parvola

@@ -20,5 +20,9 @@ Label& addTranslatedLabel(Node& parent, const Placement& placement, const std::s
 /// Labels that stand side by side in a row take one type size: the largest at which each of them still fits its
 /// box. Each starts from the size in its style, so that size is the most a row may take.
 void fitAsOne(std::initializer_list<Label*> row);
+/// The words on a button: the last label among its children, if it has one.
+Label* labelOn(const Node& button);
+/// Keeps the size that the label's text fitted at, so that a text set later takes no larger a size.
+void keepFittedSize(Label& label);
 
 }  // namespace parvola

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "bridge/demo_class.h"
-#include "engine/base/saturated.h"
 #include "kit/routes.h"
 #include "kit/sounds.h"
 #include "kit/texts.h"
@@ -34,12 +33,11 @@ void FailPopup::Create_PlayArea() {
     addTranslatedLabel(panel, {.at = {312, 535}}, "Level Failed!",
                        {.font = "comicbd_0.ttf", .size = 45, .box = {212, 50}});
     board.add<Label>({.at = {513, 593}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
-                     inPlayersLanguage({.font = "comicbd_0.ttf", .size = 55, .color = kBoardInk}));
+                     inPlayersLanguage({.font = "comicbd_0.ttf", .size = 55, .color = kInk}));
 
     const Figures figures = addFigures(kDrop);
     countServed(figures.served);
-    figures.coins.setText(
-        fmt::format("{}", saturated(static_cast<long long>(getCurLevel_GetCoin()) - getCurLevel_GetTips())));
+    figures.coins.setText(fmt::format("{}", levelCoinsWithoutTips()));
     figures.tips.setText(fmt::format("{}", getCurLevel_GetTips()));
 
     level_ = &board.add<Sprite>({.at = {397, 323 - kButtonDrop}, .scale = 0}, "CommonLevel.png");

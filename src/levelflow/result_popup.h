@@ -3,13 +3,11 @@
 #include <functional>
 
 #include "engine/widgets/label.h"
+#include "kit/palette.h"
 #include "kit/popup.h"
 #include "wallet/wallet_bar.h"
 
 namespace parvola {
-
-/// The dark red of the figures and texts on a result board, which is cream.
-constexpr Color kBoardInk{119, 16, 16};
 
 /// The tag of a result popup on its shop's layer, where it stands at z 10000. While one is there the level is over.
 constexpr int kResultPopupTag = 2525;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/widgets/progress_display.h"
-#include "play/top_panel.h"
+#include "state/globals.h"
 
 namespace parvola {
 
@@ -12,7 +12,7 @@ namespace parvola {
 /// each star the level recorded, which pops as the fill passes the share at which the top panel filled that star.
 class ResultStarBar {
 public:
-    static constexpr int kStars = kLevelStars;
+    static constexpr int kStars = kMostStarsAtALevel;
 
     explicit ResultStarBar(Node& board);
 

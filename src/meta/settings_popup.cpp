@@ -8,6 +8,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/store.h"
 #include "kit/effects.h"
+#include "kit/palette.h"
 #include "kit/sounds.h"
 #include "kit/texts.h"
 #include "meta/achievement_popup.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kFarAway = 100000;
 constexpr Vec2 kParked{kFarAway, kFarAway};
-constexpr Color kDarkRed{119, 16, 16};
 constexpr Seconds kPressLock = 500ms;
 constexpr int kAchievementsZ = 10000;
 
@@ -34,8 +34,6 @@ constexpr float kPageSize = 40;
 constexpr Size kPageBox{186, 38};
 
 bool hits(const Sprite* button, Vec2 at) { return button != nullptr && button->contains(at); }
-
-Label* labelOf(Sprite& button) { return dynamic_cast<Label*>(button.children().back().get()); }
 
 }  // namespace
 
@@ -54,21 +52,21 @@ SettingsPopup::SettingsPopup()
 void SettingsPopup::Create_PlayArea() {
     auto& frame = content().add<Sprite>({.at = {517, 418}, .tag = 0}, "Settings_Popup.png");
     addTranslatedLabel(frame, {.at = {294, 489}, .tag = 0}, "Settings", labelStyle(38, kWhite, {145, 38}));
-    addTranslatedLabel(content(), {.at = Vec2{520, 581} + kParked}, "Connect", labelStyle(70, kDarkRed, {200, 45}));
+    addTranslatedLabel(content(), {.at = Vec2{520, 581} + kParked}, "Connect", labelStyle(70, kInk, {200, 45}));
     addTranslatedLabel(content(), {.at = inPlayArea_ ? kParked : Vec2{601, 365}}, "Sound",
-                       labelStyle(22, kDarkRed, {83, 45}));
+                       labelStyle(22, kInk, {83, 45}));
     addTranslatedLabel(content(), {.at = inPlayArea_ ? kParked : Vec2{413, 365}}, "Music",
-                       labelStyle(22, kDarkRed, {83, 45}));
+                       labelStyle(22, kInk, {83, 45}));
 
     // Each row of buttons sets its words in one size, as large as the longest of them allows; the boxes keep clear of
     // the icons and of the rounded ends.
     leaderboard_ = &addButton("Settings_leaderboard.png", {385, 526}, "Leaderboard", {131, 34}, kRowSize, {124, 30});
     achievements_ = &addButton("Settings_achive.png", {652, 527}, "Achievements", {132, 34}, kRowSize, {124, 30});
-    fitAsOne({labelOf(*leaderboard_), labelOf(*achievements_)});
+    fitAsOne({labelOn(*leaderboard_), labelOn(*achievements_)});
     credits_ = &addButton("Settings_credit.png", kParked, "Credits", {94, 32}, 20, {83, 40});
     sign_ = &addButton("Settings_sign-out.png", {512, 429}, "SignIn", {94, 32}, kRowSize, {96, 30});
-    signLabel_ = labelOf(*sign_);
-    fitAsOne({signLabel_});
+    signLabel_ = labelOn(*sign_);
+    keepFittedSize(*signLabel_);  // for the other of SignIn and SignOut
     rateUs_ = &addButton("Settings_rate-us.png", Vec2{512, 431} + kParked, "Rate us", {94, 32}, 20, {83, 40});
 
     music_ = addSwitch(426, "Settings_Music");
@@ -112,7 +110,7 @@ SettingsPopup::Switch SettingsPopup::addSwitch(float x, const char* knobName) {
                    .state = &panel.add<Label>({.tag = 0}, "",
                                               inPlayersLanguage({.font = "Arial Rounded MT Bold.ttf",
                                                                  .size = 45,
-                                                                 .color = kDarkRed,
+                                                                 .color = kInk,
                                                                  .outline = {.color = kWhite, .width = 1},
                                                                  .box = {70, 50}})),
                    .knobName = knobName};

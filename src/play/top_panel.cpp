@@ -257,7 +257,7 @@ void PlayAreaTopPanel::IncreaseCoinProgress(float coins) {
 
     coinBar_->run(progressTo(200ms, share), [this] {
         const float filled = coinBar_->percentage();
-        for (int star = kLevelStars - 1; star >= 0; --star) {
+        for (int star = kMostStarsAtALevel - 1; star >= 0; --star) {
             if (filled >= kStarShares.at(star)) startStar(star);
         }
     });

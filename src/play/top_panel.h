@@ -5,12 +5,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_display.h"
 #include "play/shop_floor.h"
+#include "state/globals.h"
 
 namespace parvola {
-
-constexpr int kLevelStars = 3;
-/// The coin bar's share at which each of a level's stars fills, as the bar holds it.
-constexpr std::array<float, kLevelStars> kStarShares{41.666668f, 66.666664f, 100};
 
 /// The level's head-up display: the countdown, the coins with their bar and three stars, the customers served, and
 /// the music and clock boosts. It pays every serve, and at the end it writes the level's result.
@@ -77,9 +74,9 @@ private:
     ProgressDisplay* coinBar_ = nullptr;
     Sprite* coinIcon_ = nullptr;
     Label* coinCounter_ = nullptr;
-    std::array<Sprite*, 3> stars_{};
-    std::array<ProgressDisplay*, 3> starFills_{};
-    std::array<bool, 3> starStarted_{};
+    std::array<Sprite*, kMostStarsAtALevel> stars_{};
+    std::array<ProgressDisplay*, kMostStarsAtALevel> starFills_{};
+    std::array<bool, kMostStarsAtALevel> starStarted_{};
     Label* servedLabel_ = nullptr;
     Label* targetLabel_ = nullptr;
     Label* minutesLabel_ = nullptr;

@@ -1,5 +1,6 @@
 #include "state/level_result.h"
 
+#include "engine/base/saturated.h"
 #include "engine/services/store.h"
 #include "state/globals.h"
 #include "state/keys.h"
@@ -14,6 +15,7 @@ int getCurLevel_GetCoin() { return store().getInt(keys::kLevelCoins); }
 void setCurLevel_GetCoin(int coins) { store().setInt(keys::kLevelCoins, coins); }
 int getCurLevel_GetTips() { return store().getInt(keys::kLevelTips); }
 void setCurLevel_GetTips(int tips) { store().setInt(keys::kLevelTips, tips); }
+int levelCoinsWithoutTips() { return saturated(static_cast<long long>(getCurLevel_GetCoin()) - getCurLevel_GetTips()); }
 int getCurLevel_GetStar() { return store().getInt(keys::kLevelStars); }
 void setCurLevel_GetStar(int stars) { store().setInt(keys::kLevelStars, stars); }
 

@@ -14,6 +14,8 @@ int getCurLevel_GetCoin();
 void setCurLevel_GetCoin(int coins);
 int getCurLevel_GetTips();
 void setCurLevel_GetTips(int tips);
+/// The coins the level earned without its tips, which the result boards show apart.
+int levelCoinsWithoutTips();
 int getCurLevel_GetStar();
 void setCurLevel_GetStar(int stars);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/base/saturated.h"
 #include "engine/services/store.h"
 #include "engine/services/wall_clock.h"
 #include "state/globals.h"
@@ -28,7 +29,7 @@ int toolsTicksToGo() {
     if (globals.MinuteCoin < 0) return 1;
     // In a wider type: the countdown may come from a save from before the moment was kept, with any numbers in it.
     const long long ticks = static_cast<long long>(globals.MinuteCoin) * kSecondsPerMinute + globals.SecondCoin;
-    return static_cast<int>(std::clamp(ticks + kTicksAfterZero, 1LL, static_cast<long long>(kToolsPeriod)));
+    return std::clamp(saturated(ticks + kTicksAfterZero), 1, kToolsPeriod);
 }
 
 void setToolsTicksToGo(int ticks) {

@@ -12,6 +12,7 @@
 #include "state/globals.h"
 #include "state/keys.h"
 #include "support/monkey.h"
+#include "support/nodes.h"
 
 // A save whose every number was changed by hand to its largest or smallest: the game plays on it from the title, the
 // daily reward and in each shop, and no sum on those numbers overflows. The sanitizers catch an overflow where it
@@ -95,15 +96,6 @@ std::string wrapsIn(const std::vector<long long>& before, const std::vector<long
     if (globals.LevelCoinTarget < 0 || globals.LevelCoinTarget > kLargestCoinTarget)
         said += fmt::format("the coin target is {}; ", globals.LevelCoinTarget);
     return said;
-}
-
-template <class Wanted>
-Wanted* firstIn(Node& root) {
-    Wanted* found = nullptr;
-    root.walk([&found](Node& node) {
-        if (!found) found = dynamic_cast<Wanted*>(&node);
-    });
-    return found;
 }
 
 /// Opens the daily reward on the shop selection and picks the power-up box, whose prize adds to a stock.

@@ -24,6 +24,7 @@
 #include "state/shop_config.h"
 #include "state/shop_tables.h"
 #include "support/hub_road.h"
+#include "support/nodes.h"
 #include "support/real_window.h"
 #include "support/shop4_player.h"
 #include "upgrades/overlay_access.h"
@@ -103,15 +104,6 @@ struct Plan {
 };
 
 Vec2 middle(const Node& node) { return node.toWindow()(node.center()); }
-
-template <class Wanted>
-Wanted* firstIn(Node& root) {
-    Wanted* found = nullptr;
-    root.walk([&found](Node& node) {
-        if (!found) found = dynamic_cast<Wanted*>(&node);
-    });
-    return found;
-}
 
 /// Ends where the twin finds no way on, as the program would have.
 Plan planOf(Aim aim, const std::filesystem::path& data, int level) {

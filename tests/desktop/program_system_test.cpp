@@ -59,7 +59,8 @@ TEST(Program, SavesInTheUsersDataFolderSaysNothingAndExitsCleanlyOnASignal) {
 }
 
 // The box of a message about a 4 KB path is laid out within a frame, so that the frame ends and the signal is heard.
-// Leaving takes a quarter of a second or so on a busy machine, the box none of it; it once held the frame for 15 s.
+// Leaving takes a tenth of a second on a quiet machine and over a second on a loaded one, the box none of it; the box
+// once held the frame for 15 s. What the layout costs is held exactly by the labels' own test.
 TEST(Program, ASignalEndsItWithinAFrameWhileAMessageAboutALongPathShows) {
     const TempFolder data;
     fs::path deep = data.path();
@@ -71,7 +72,7 @@ TEST(Program, ASignalEndsItWithinAFrameWhileAMessageAboutALongPathShows) {
     const auto signalled = std::chrono::steady_clock::now();
     program.signal(SIGTERM);
     EXPECT_EQ(program.waitForExit(), 0) << program.output();
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 5s);
 }
 
 TEST(Program, PlaysOnWithADamagedSaveAndWithoutASoundDevice) {

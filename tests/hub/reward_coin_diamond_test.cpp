@@ -3,6 +3,7 @@
 #include "engine/services/store.h"
 #include "engine/widgets/label.h"
 #include "kit/routes.h"
+#include "kit/texts.h"
 #include "levelflow/level_screen.h"
 #include "levelflow/wellcome.h"
 #include "meta/language_selection.h"
@@ -178,9 +179,7 @@ TEST(Hub, TheDailyChallengeButtonAndItsTitleStayInsideTheWindowInEveryLanguage) 
         const Sprite& button = hubOf(game).dailyChallengeButton();
         const Rect drawn = button.parent()->toWindow()(button.toParent()(drawnBox(button)));
         EXPECT_LE(drawn.right(), kWindowSize.width) << "the button's plate is cut at the edge";
-        const Label* title = nullptr;
-        for (const auto& child : button.children())
-            if (const auto* label = dynamic_cast<const Label*>(child.get())) title = label;
+        const Label* title = labelOn(button);
         ASSERT_NE(title, nullptr);
         const Rect box = button.toWindow()(title->boundingBox());
         EXPECT_GE(box.origin.x, drawn.origin.x) << column;

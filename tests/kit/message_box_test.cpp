@@ -1,3 +1,6 @@
+#include "bridge/web_pages.h"
+#include "desktop/desktop_host.h"
+#include "engine/video/resources.h"
 #include "kit/message_box_popup.h"
 #include "kit/routes.h"
 #include "state/globals.h"
@@ -161,6 +164,41 @@ TEST(MessageBox, InThePlayersLanguage) {
     EXPECT_TRUE(game.showsText("Рейтинг"));
     EXPECT_TRUE(game.showsText("Твой лучший счёт в этом магазине: 12"));
     EXPECT_TRUE(game.showsText("ОК"));
+}
+
+/// Whether the translation table has the text as a key of its English column.
+bool isAKeyOfTheTable(const std::string& text) {
+    return resources().propertyList("Multilanguage.plist")[text].at(kDefaultLanguage).text().has_value();
+}
+
+// Each message is looked up by its English title and text, so that one the table lacks would show in English only.
+TEST(MessageBox, EveryMessageTheGameCanShowIsAKeyOfTheTranslationTable) {
+    const TempFolder data;
+    data.write("save.db", std::string(5000, 'x'));
+    data.write("in-the-way", "");
+    std::vector<Message> shown;
+    const auto keep = [&] { std::ranges::copy(platform().waitingMessages(), std::back_inserter(shown)); };
+    {
+        Game damaged{{.dataFolder = data.path()}};
+        damaged.advance(100ms);
+        keep();
+    }
+    Game game{{.dataFolder = data / "in-the-way" / "folder"}};
+    store().setInt("a", 1);
+    game.advance(100ms);
+    DesktopHost{}.showLeaderboard("Parvola_1");
+    for (const WebPage page : {WebPage::Privacy, WebPage::Terms, WebPage::Store}) openPage(page);
+    keep();
+
+    EXPECT_THAT(shown,
+                testing::IsSupersetOf({Field(&Message::title, "Damaged save"), Field(&Message::title, "Cannot save"),
+                                       Field(&Message::title, "Leaderboard"), Field(&Message::title, "Privacy Policy"),
+                                       Field(&Message::title, "Terms of Use"), Field(&Message::title, "Store Page")}));
+    ASSERT_FALSE(isAKeyOfTheTable("Cannot save.")) << "the lookup tells keys from other texts";
+    for (const Message& message : shown) {
+        EXPECT_TRUE(isAKeyOfTheTable(message.title)) << message.title;
+        EXPECT_TRUE(isAKeyOfTheTable(message.text)) << message.text;
+    }
 }
 
 }  // namespace

@@ -16,19 +16,12 @@ const Sprite* findSprite(Node& root, const std::string& picture) {
     return found;
 }
 
-Rect drawnInWindow(const Sprite& sprite) { return sprite.parent()->toWindow()(sprite.toParent()(drawnBox(sprite))); }
-
 TEST(ResultPopups, HideTheLevelsTopPanelUnderTheWalletShelfInEveryShop) {
     for (const int shopNumber : {1, 2, 3, 4}) {
         for (const bool won : {true, false}) {
             Game game{{.shop = shopNumber, .level = 2}};
             auto& shop = shopOf<ShopScene>(game);
-            openTheShop(game);
-            globals.isWalkThrough = false;
-            shop.topPanel().IncreaseCoinProgress(won ? 100.0f : 0.0f);
-            game.advance(1s);
-            shop.TimerOverCallback();
-            game.advance(7s);
+            playOutTheLevel(game, shop, won ? 100.0f : 0.0f);
             ASSERT_NE(shop.childWithTag(kResultPopupTag), nullptr) << shopNumber;
 
             const Sprite* panel = findSprite(shop.topPanel(), "PA_TopPanel_BG.png");

@@ -4,6 +4,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/store.h"
 #include "engine/widgets/label.h"
+#include "kit/texts.h"
 #include "levelflow/pause_screen.h"
 #include "meta/language_selection.h"
 #include "state/globals.h"
@@ -147,7 +148,7 @@ TEST(SettingsRows, SetEachRowOfButtonsInOneSizeThatFitsInsideEveryButtonInEveryL
             popup.walk([&](Node& node) {
                 const auto* button = dynamic_cast<const Sprite*>(&node);
                 if (!button || std::ranges::find(row, button->picture().name) == row.end()) return;
-                const auto* label = dynamic_cast<const Label*>(button->children().back().get());
+                const Label* label = labelOn(*button);
                 ASSERT_NE(label, nullptr) << button->picture().name;
                 labels.push_back(label);
                 const Rect drawn = drawnBox(*button);

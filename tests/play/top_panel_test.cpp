@@ -1,5 +1,6 @@
 #include "engine/services/store.h"
 #include "kit/routes.h"
+#include "kit/texts.h"
 #include "state/balances.h"
 #include "state/globals.h"
 #include "state/keys.h"
@@ -158,10 +159,8 @@ TEST(TopPanel, CountsServedCustomersAgainstTheTarget) {
 
 /// The stock that a boost button of the panel shows.
 std::string stockOn(const Sprite& button) {
-    for (const auto& child : button.children()) {
-        if (const auto* stock = dynamic_cast<const Label*>(child.get())) return stock->text();
-    }
-    return "";
+    const Label* stock = labelOn(button);
+    return stock ? stock->text() : "";
 }
 
 TEST(TopPanel, ShowsTheBoostsInStockBehindTheUpgradeOverlay) {

@@ -14,18 +14,18 @@ namespace {
 using Fill = ProgressDisplay::Fill;
 
 void addLabels(Node& board) {
-    constexpr Color kDarkRed{123, 12, 16};
+    constexpr Color kInk{123, 12, 16};
     auto row = [&board, y = 700](const char* text, const TextStyle& style) mutable {
         board.add<Label>({.at = {130, y}}, text, style);
         y -= 85;
     };
-    row("Insufficient Coins", {.font = "comicbd_0.ttf", .size = 40, .color = kDarkRed, .outline = {kWhite, 2}});
+    row("Insufficient Coins", {.font = "comicbd_0.ttf", .size = 40, .color = kInk, .outline = {kWhite, 2}});
     row("Quick! +1", {.font = "ARLRDBD.TTF", .size = 40, .color = {147, 250, 43}, .outline = {kBlack, 2}});
     row("Rate us, jolly bold", {.font = "arialbd.ttf", .size = 36, .shadow = {{2, -2}}, .bold = true});
     row("You do not have enough coins to complete this purchase",
         {.font = "comicbd_0.ttf", .size = 40, .box = {450, 78}});
-    row("Выбор языка", {.font = kSystemFont, .size = 40, .outline = {kDarkRed, 3}});
-    row("İ Şehir Ödülü, Écran", {.font = kSystemFont, .size = 40, .outline = {kDarkRed, 3}});
+    row("Выбор языка", {.font = kSystemFont, .size = 40, .outline = {kInk, 3}});
+    row("İ Şehir Ödülü, Écran", {.font = kSystemFont, .size = 40, .outline = {kInk, 3}});
 }
 
 void addCustomers(Node& board) {

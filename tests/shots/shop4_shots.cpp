@@ -64,13 +64,7 @@ TEST(Shots, shop4_in_play) {
 TEST(Shots, shop4_results) {
     for (const bool won : {true, false}) {
         Game game{{.draws = true, .shop = 4, .level = 2}};
-        Parvola_4& shop = shop4Of(game);
-        openTheShop(game);
-        globals.isWalkThrough = false;
-        shop.topPanel().IncreaseCoinProgress(won ? 30.0f : 2.0f);
-        game.advance(1s);
-        shop.TimerOverCallback();
-        game.advance(7s);
+        playOutTheLevel(game, shop4Of(game), won ? 30.0f : 2.0f);
         game.screenshot(won ? "shop4_success" : "shop4_fail");
     }
 }

@@ -1,6 +1,6 @@
 #include "state/shop_tables.h"
 
-#include "engine/services/resources.h"
+#include "engine/video/resources.h"
 #include "support/game.h"
 
 namespace parvola {

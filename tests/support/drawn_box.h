@@ -32,6 +32,11 @@ inline Rect drawnBox(const Sprite& sprite, int minAlpha = 13) {
             {units(maxX + 1 - minX), units(maxY + 1 - minY)}};
 }
 
+/// The drawn box in window units.
+inline Rect drawnInWindow(const Sprite& sprite) {
+    return sprite.parent()->toWindow()(sprite.toParent()(drawnBox(sprite)));
+}
+
 /// A sprite's picture as a player sees it, read at points in the sprite's own units.
 class DrawnPixels {
 public:

@@ -6,8 +6,8 @@
 
 #include "bridge/host.h"
 #include "engine/services/platform.h"
-#include "engine/services/resources.h"
 #include "engine/services/speaker.h"
+#include "engine/video/resources.h"
 
 // Stand-ins for the world around the game. They note what is asked of them.
 

@@ -13,6 +13,15 @@ void openTheShop(Game& game) {
     game.advance(5s);
 }
 
+void playOutTheLevel(Game& game, ShopScene& shop, float coinProgress) {
+    openTheShop(game);
+    globals.isWalkThrough = false;
+    shop.topPanel().IncreaseCoinProgress(coinProgress);
+    game.advance(1s);
+    shop.TimerOverCallback();
+    game.advance(7s);
+}
+
 std::vector<int> walkthroughLevels(int shop) {
     std::vector<int> levels;
     for (int level = 1; level <= kLevelCount; ++level) {

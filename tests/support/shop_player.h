@@ -22,6 +22,10 @@ Shop& shopOf(Game& game) {
 /// Past the upgrade overlay, if there is one, and the shop sign, into the running level.
 void openTheShop(Game& game);
 
+/// From its start to its result popup, past the shop sign, as a level whose time runs out with the coin bar at
+/// `coinProgress`: won or lost by that.
+void playOutTheLevel(Game& game, ShopScene& shop, float coinProgress);
+
 /// The levels of a shop that open with a walkthrough when each is played for the first time on a fresh install.
 std::vector<int> walkthroughLevels(int shop);
 

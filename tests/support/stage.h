@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "engine/engine.h"
-#include "engine/video/window.h"
 #include "engine/widgets/sprite.h"
+#include "engine/window/window.h"
 #include "support/files.h"
 #include "support/recorders.h"
 
