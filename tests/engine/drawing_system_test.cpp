@@ -65,6 +65,14 @@ struct Drawing : testing::Test {
     }
 };
 
+// Off screen there is no screen to fit: the driver's made-up display, 1024 x 768, must not shrink the frame.
+TEST_F(Drawing, OffScreenAtTheWindowsOwnSize) {
+    if (std::getenv("PARVOLA_SHOTS_SIZE")) GTEST_SKIP() << "drawn at the size asked for";
+    const Image frame = stage.draw();
+    EXPECT_EQ(frame.width, 1280);
+    EXPECT_EQ(frame.height, 720);
+}
+
 TEST_F(Drawing, FollowsZAndVisibilityWhileOpacityAndTintStayWithTheirNode) {
     auto& parent = scene.add<Sprite>({.at = kSpot}, square(kWhite));
     parent.setColor(kRed);

@@ -79,7 +79,9 @@ SDL_Window* createWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisampling);
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     Size size{options.width, options.height};
-    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0) size = fitted(size, {usable.w, usable.h});
+    // Off screen there is no screen to fit, only the driver's made-up display.
+    if (SDL_Rect usable{}; !options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = fitted(size, {usable.w, usable.h});
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             static_cast<int>(size.width), static_cast<int>(size.height), flags);
 }
