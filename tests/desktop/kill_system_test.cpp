@@ -273,6 +273,95 @@ std::string faultsOf(Aim aim, const Save& before, const Save& after) {
     return said.str();
 }
 
+/// A stream of clicks and back keys, most of them on what the level shows.
+Process::Words randomInputs(const std::string& window, const std::vector<Vec2>& spots, std::mt19937& random) {
+    Process::Words inputs{"xdotool", "mousemove", "--window", window, "0", "0"};
+    for (int input = 0; input < 60; ++input) {
+        if (std::uniform_int_distribution{0, 19}(random) == 0) {
+            inputs.insert(inputs.end(), {"key", "--window", window, "Escape"});
+        } else {
+            const bool onSpot = !spots.empty() && std::uniform_int_distribution{0, 9}(random) < 8;
+            const Vec2 at = onSpot ? spots.at(std::uniform_int_distribution<std::size_t>{0, spots.size() - 1}(random))
+                                   : Vec2{std::uniform_real_distribution{0.0f, kWindowSize.width}(random),
+                                          std::uniform_real_distribution{0.0f, kWindowSize.height}(random)};
+            const auto [x, y] = RealWindow::pixelOf(at);
+            inputs.insert(inputs.end(),
+                          {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+        }
+        inputs.insert(inputs.end(), {"sleep", std::to_string(std::uniform_int_distribution{5, 40}(random) / 100.0)});
+    }
+    return inputs;
+}
+
+/// The decisive click of a purchase or a claim, and when the kill follows it.
+class DecisiveClick {
+public:
+    /// Sends the click and waits as a timing drawn at random says: for the save's first write (measuring the
+    /// latency), for part of the latency last measured, or not at all. Returns the further wait before the kill.
+    std::chrono::milliseconds sendAndWait(const std::string& window, Vec2 spot, const std::string& display,
+                                          std::optional<Process>& clicks, SaveWatch& watch, std::mt19937& random) {
+        const auto [x, y] = RealWindow::pixelOf(spot);
+        timing = static_cast<Timing>(std::uniform_int_distribution{0, 2}(random));
+        const auto sent = std::chrono::steady_clock::now();
+        clicks.emplace(Process::Words{"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
+                                      "click", "1"},
+                       std::vector<std::string>{display});
+        switch (timing) {
+            case Timing::AtTheWrite:
+                if (watch.waitForWrite(1000ms)) {
+                    clickToWrite =
+                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - sent);
+                    latencies.push_back(clickToWrite.count());
+                }
+                return 0ms;
+            case Timing::WithinTheFrame:
+                std::this_thread::sleep_until(sent + std::chrono::microseconds{std::uniform_int_distribution<long>{
+                                                         0, clickToWrite.count()}(random)});
+                return 0ms;
+            default: return std::chrono::milliseconds{std::uniform_int_distribution{0, 300}(random)};
+        }
+    }
+
+    Timing timing = Timing::AtTheWrite;  ///< of the last click
+    /// From sending a click to the first write of its save, as last measured.
+    std::chrono::microseconds clickToWrite{20ms};
+    std::vector<long> latencies;
+};
+
+/// Where and when a kill fell, as the tally counts it.
+std::string landing(Aim aim, int kill, bool onTheWay, bool done, std::optional<Timing> timing, bool written) {
+    const char* what = aim == Aim::Play ? "play" : aim == Aim::Purchase ? "purchase" : "claim";
+    const char* where = kill == 1          ? "at the first start"
+                        : !onTheWay        ? "on the way"
+                        : aim == Aim::Play ? "in a level"
+                        : done             ? "once it was saved"
+                                           : "before it was saved";
+    const char* when = !timing                            ? ""
+                       : timing == Timing::AtTheWrite     ? ", killed as the save was written"
+                       : timing == Timing::WithinTheFrame ? ", killed between the click and its save"
+                                                          : ", killed within 300 ms of the click";
+    const char* writes = !timing ? "" : written ? ", after a write" : ", before any write";
+    return fmt::format("{} {}{}{}", what, where, when, writes);
+}
+
+/// Whether what the kill interrupted had been saved.
+bool isDone(Aim aim, const Save& after) {
+    switch (aim) {
+        case Aim::Purchase: return number(after, keys::Upgrade{kShop, kItemForSale}.owned()) != 0;
+        case Aim::Claim: return number(after, keys::achievementClaimed(kShop, claimPosition())) != 0;
+        default: return false;
+    }
+}
+
+/// A kill at the first start may come before its first save: the first run then goes on to the title.
+void finishTheFirstStart(RealWindow& desktop, const TempFolder& data) {
+    if (read(data / "save.db").contains(keys::kFirstInstall)) return;
+    Process first = desktop.start(data.path());
+    ASSERT_TRUE(first.waitForOutput("Orbelin : MainScreen")) << first.output();
+    first.signal(SIGTERM);
+    ASSERT_EQ(first.waitForExit(), 0) << first.output();
+}
+
 /// Kills the program again and again on one save, each time at `aim` but the first, which falls at the first start.
 /// Each case plays its own seed.
 void killAgainAndAgain(Aim aimed, int caseNumber) {
@@ -282,9 +371,7 @@ void killAgainAndAgain(Aim aimed, int caseNumber) {
     RealWindow desktop;
     const TempFolder data;
     std::map<std::string, int> landed;
-    // From sending a click to the first write of its save, as last measured.
-    auto clickToWrite = std::chrono::microseconds{20ms};
-    std::vector<long> latencies;
+    DecisiveClick decisive;
 
     for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << "; replay: PARVOLA_KILLS=" << kill
@@ -292,14 +379,10 @@ void killAgainAndAgain(Aim aimed, int caseNumber) {
         const Aim aim = kill == 1 ? Aim::Play : aimed;
         const int level =
             aim == Aim::Purchase ? 5 : std::uniform_int_distribution{1, LevelScreen::kLevelsPerPage}(random);
-        if (kill > 1 && !read(data / "save.db").contains(keys::kFirstInstall)) {
-            // A kill at the first start came before its first save: the first run goes on to the title this time.
-            Process first = desktop.start(data.path());
-            ASSERT_TRUE(first.waitForOutput("Orbelin : MainScreen")) << first.output();
-            first.signal(SIGTERM);
-            ASSERT_EQ(first.waitForExit(), 0) << first.output();
+        if (kill > 1) {
+            finishTheFirstStart(desktop, data);
+            prepare(data / "save.db", aim, level);
         }
-        if (kill > 1) prepare(data / "save.db", aim, level);
         const Save before = kill > 1 ? read(data / "save.db") : Save{};
         const Plan plan = kill > 1 ? planOf(aim, data.path(), level) : Plan{};
 
@@ -316,55 +399,20 @@ void killAgainAndAgain(Aim aimed, int caseNumber) {
         std::optional<SaveWatch> watch;
         std::optional<Timing> timing;
         // At the first start, while it is being saved for the first time.
-        int killAfter = std::uniform_int_distribution{300, kill == 1 ? 3000 : 6000}(random);
+        auto killAfter = std::chrono::milliseconds{std::uniform_int_distribution{300, kill == 1 ? 3000 : 6000}(random)};
         // A click outside the window would never buy or claim, and every kill would land before the save.
         if (plan.decisive) {
             EXPECT_TRUE(Rect({}, kWindowSize).contains(*plan.decisive)) << *plan.decisive;
         }
         if (plan.decisive && onTheWay) {
             // The kill falls anywhere from before the click is taken to after its frame has been saved.
-            const auto [x, y] = RealWindow::pixelOf(*plan.decisive);
             watch.emplace(data.path());
-            timing = static_cast<Timing>(std::uniform_int_distribution{0, 2}(random));
-            const auto sent = std::chrono::steady_clock::now();
-            clicks.emplace(Process::Words{"xdotool", "mousemove", "--window", window, std::to_string(x),
-                                          std::to_string(y), "click", "1"},
-                           std::vector<std::string>{desktop.display()});
-            killAfter = 0;
-            if (timing == Timing::AtTheWrite) {
-                if (watch->waitForWrite(1000ms)) {
-                    clickToWrite =
-                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - sent);
-                    latencies.push_back(clickToWrite.count());
-                }
-            } else if (timing == Timing::WithinTheFrame) {
-                std::this_thread::sleep_until(sent + std::chrono::microseconds{std::uniform_int_distribution<long>{
-                                                         0, clickToWrite.count()}(random)});
-            } else {
-                killAfter = std::uniform_int_distribution{0, 300}(random);
-            }
+            killAfter = decisive.sendAndWait(window, *plan.decisive, desktop.display(), clicks, *watch, random);
+            timing = decisive.timing;
         } else {
-            // A stream of clicks and back keys, most of them on what the level shows.
-            Process::Words inputs{"xdotool", "mousemove", "--window", window, "0", "0"};
-            for (int input = 0; input < 60; ++input) {
-                if (std::uniform_int_distribution{0, 19}(random) == 0) {
-                    inputs.insert(inputs.end(), {"key", "--window", window, "Escape"});
-                } else {
-                    const bool onSpot = !plan.spots.empty() && std::uniform_int_distribution{0, 9}(random) < 8;
-                    const Vec2 at = onSpot ? plan.spots.at(std::uniform_int_distribution<std::size_t>{
-                                                 0, plan.spots.size() - 1}(random))
-                                           : Vec2{std::uniform_real_distribution{0.0f, kWindowSize.width}(random),
-                                                  std::uniform_real_distribution{0.0f, kWindowSize.height}(random)};
-                    const auto [x, y] = RealWindow::pixelOf(at);
-                    inputs.insert(inputs.end(), {"mousemove", "--window", window, std::to_string(x), std::to_string(y),
-                                                 "click", "1"});
-                }
-                inputs.insert(inputs.end(),
-                              {"sleep", std::to_string(std::uniform_int_distribution{5, 40}(random) / 100.0)});
-            }
-            clicks.emplace(inputs, std::vector<std::string>{desktop.display()});
+            clicks.emplace(randomInputs(window, plan.spots, random), std::vector<std::string>{desktop.display()});
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds{killAfter});
+        std::this_thread::sleep_for(killAfter);
         program.signal(SIGKILL);
         const bool writtenBeforeTheKill = watch && watch->wasWritten();
         // The back key on the title may have quit the game before.
@@ -373,29 +421,11 @@ void killAgainAndAgain(Aim aimed, int caseNumber) {
         ASSERT_EQ(runSql(data / "save.db", "PRAGMA integrity_check"), "ok\n");
         const Save after = read(data / "save.db");
         EXPECT_EQ(faultsOf(aim, before, after), "");
-
-        const bool done = aim == Aim::Purchase ? number(after, keys::Upgrade{kShop, kItemForSale}.owned()) != 0
-                          : aim == Aim::Claim  ? number(after, keys::achievementClaimed(kShop, claimPosition())) != 0
-                                               : false;
-        const char* where = kill == 1          ? "at the first start"
-                            : !onTheWay        ? "on the way"
-                            : aim == Aim::Play ? "in a level"
-                            : done             ? "once it was saved"
-                                               : "before it was saved";
-        const char* when = !timing                            ? ""
-                           : timing == Timing::AtTheWrite     ? ", killed as the save was written"
-                           : timing == Timing::WithinTheFrame ? ", killed between the click and its save"
-                                                              : ", killed within 300 ms of the click";
-        const char* written = !timing ? "" : writtenBeforeTheKill ? ", after a write" : ", before any write";
-        ++landed[fmt::format("{} {}{}{}",
-                             aim == Aim::Play       ? "play"
-                             : aim == Aim::Purchase ? "purchase"
-                                                    : "claim",
-                             where, when, written)];
+        ++landed[landing(aim, kill, onTheWay, isDone(aim, after), timing, writtenBeforeTheKill)];
     }
     Process last = desktop.start(data.path());
     EXPECT_TRUE(last.waitForOutput("Orbelin : MainScreen")) << last.output();
-    if (!latencies.empty()) {
+    if (auto& latencies = decisive.latencies; !latencies.empty()) {
         std::ranges::sort(latencies);
         std::cout << "from a click to its save: " << latencies.front() << " to " << latencies.back() << " us, median "
                   << latencies.at(latencies.size() / 2) << " us\n";
