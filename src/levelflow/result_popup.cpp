@@ -38,7 +38,9 @@ void addWalletShelf(Node& parent, Vec2 center) {
     const Vec2 lowerLeft = center - kShelfSize.center();
     const float length = resources().picture("Result_WalletShelfStitches.png").size().width;
     if (length <= 0) return;
-    for (float from = kStitchesFrom; from < kShelfSize.width; from += length) {
+    const auto lengths = static_cast<int>(std::ceil((kShelfSize.width - kStitchesFrom) / length));
+    for (int i = 0; i < lengths; ++i) {
+        const float from = kStitchesFrom + length * static_cast<float>(i);
         parent.add<Sprite>({.at = lowerLeft + Vec2{from, kStitchesUp}, .anchor = {0, 0.5f}},
                            "Result_WalletShelfStitches.png");
     }
