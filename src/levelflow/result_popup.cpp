@@ -6,6 +6,7 @@
 
 #include "bridge/demo_class.h"
 #include "engine/services/audio.h"
+#include "engine/services/resources.h"
 #include "engine/services/store.h"
 #include "kit/effects.h"
 #include "kit/routes.h"
@@ -20,6 +21,30 @@ namespace {
 constexpr float kWalletY = 745;
 /// Shop 4 squeezes its scene so that the top of the window would cut the bar off; there it stands lower.
 constexpr float kShop4Drop = 65;
+
+/// The wallet's shelf as it is laid, about its centre, and its stitches as its picture draws them: the middle of
+/// their line above the shelf's lower edge, and where the first length of them begins, left of the shelf.
+constexpr Size kShelfSize{1600, 84};
+constexpr float kStitchesUp = 27;
+constexpr float kStitchesFrom = -5;
+
+/// A picture of the whole shelf would be decoded anew at every level end, at a cost greater than the rest of the
+/// popup's. So its wafer comes squeezed, since only its shade changes along it, and is stretched back; and its
+/// stitches come a short length at a time, laid end to end.
+void addWalletShelf(Node& parent, Vec2 center) {
+    auto& wafer = parent.add<Sprite>({.at = center}, "Result_WalletShelf.png");
+    if (wafer.size().width > 0) wafer.setScaleX(kShelfSize.width / wafer.size().width);
+
+    const Vec2 lowerLeft = center - kShelfSize.center();
+    const float length = resources().picture("Result_WalletShelfStitches.png").size().width;
+    if (length <= 0) return;
+    const auto lengths = static_cast<int>(std::ceil((kShelfSize.width - kStitchesFrom) / length));
+    for (int i = 0; i < lengths; ++i) {
+        const float from = kStitchesFrom + length * static_cast<float>(i);
+        parent.add<Sprite>({.at = lowerLeft + Vec2{from, kStitchesUp}, .anchor = {0, 0.5f}},
+                           "Result_WalletShelfStitches.png");
+    }
+}
 
 }  // namespace
 namespace {
@@ -45,7 +70,7 @@ ResultPopup::ResultPopup(const std::string& analyticsName, const Opening& openin
     // A shelf under the wallet hides the level's own top panel, which would show between the cells. It lies on the
     // dimmer, so that it fades in with it and the board comes above it.
     Sprite& shade = dimmer();
-    shade.add<Sprite>({.at = Vec2{kWindowCenter.x, walletY()} - shade.boundingBox().origin}, "Result_WalletShelf.png");
+    addWalletShelf(shade, Vec2{kWindowCenter.x, walletY()} - shade.boundingBox().origin);
     everyFrame("update", [this](Seconds) { update(); });
     after(kBannerDelay, [] { demoClass::Show_Banner(); });
 }

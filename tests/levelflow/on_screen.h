@@ -12,7 +12,8 @@ inline void expectAllOnScreen(Node& root) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         if (!sprite || !sprite->isShown()) return;
         const std::string& picture = sprite->picture().name;
-        if (picture == "Complete_PopupBg.png" || picture == "Surprize_Rays.png" || picture == "Result_WalletShelf.png")
+        if (picture == "Complete_PopupBg.png" || picture == "Surprize_Rays.png" ||
+            picture == "Result_WalletShelf.png" || picture == "Result_WalletShelfStitches.png")
             return;
         const Rect box = node.parent()->toWindow()(node.boundingBox());
         EXPECT_TRUE(box.origin.x >= 0 && box.origin.y >= 0 && box.right() <= kWindowSize.width &&
