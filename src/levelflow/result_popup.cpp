@@ -6,8 +6,8 @@
 
 #include "bridge/demo_class.h"
 #include "engine/services/audio.h"
-#include "engine/services/resources.h"
 #include "engine/services/store.h"
+#include "engine/video/resources.h"
 #include "kit/effects.h"
 #include "kit/routes.h"
 #include "kit/texts.h"
@@ -45,9 +45,6 @@ void addWalletShelf(Node& parent, Vec2 center) {
                            "Result_WalletShelfStitches.png");
     }
 }
-
-}  // namespace
-namespace {
 
 constexpr Seconds kBannerDelay = 1.5s;
 constexpr Seconds kServedFrom = 2s;
