@@ -27,6 +27,7 @@ constexpr std::size_t kLongestText = 400;
 
 std::string boxText(const Message& message) {
     std::vector<std::string> values;
+    values.reserve(message.values.size());
     for (const std::string& value : message.values) values.push_back(shortenedInTheMiddle(value, kLongestValue));
     return shortenedAtTheEnd(filledIn(MultiLanguage(message.text), values), kLongestText);
 }

@@ -216,12 +216,12 @@ const std::vector<Opening>& openings() {
 }
 
 void benchPopups(std::string_view only) {
-    for (const auto& [name, time] : openings()) {
-        const std::string what = std::string("opening ") + name;
+    for (const Opening& opening : openings()) {
+        const std::string what = std::string("opening ") + opening.name;
         if (what.find(only) == std::string::npos) continue;
         std::vector<double> times(kOpenings);
         std::ranges::generate(times, [&] {
-            const double taken = time();
+            const double taken = opening.time();
             countedAs(what);
             return taken;
         });

@@ -161,13 +161,15 @@ TEST_F(Saving, EachDamagedSaveIsMovedAsideUntouched) {
 }
 
 TEST_F(Saving, ASaveWhoseTableCouldKeepTwoRowsForAKeyIsKeptBesideItAndTheGameStartsAfresh) {
+    // A trigger that makes every write fail.
+    const std::string jammed = "CREATE TABLE kv(key TEXT PRIMARY KEY, value); "
+                               "CREATE TRIGGER jam BEFORE INSERT ON kv BEGIN SELECT RAISE(FAIL, ''); END";
     const Texts schemas{"CREATE TABLE kv(key TEXT, value)",
                         "CREATE TABLE kv(key, value); CREATE INDEX byKey ON kv(key)",
                         "CREATE TABLE kv(key, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE value > 100",
                         "CREATE TABLE kv(key, value, UNIQUE(key, value))",
                         "CREATE TABLE kv(key TEXT PRIMARY KEY, worth)",
-                        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); CREATE TRIGGER jam BEFORE INSERT ON kv "
-                        "BEGIN SELECT RAISE(FAIL, ''); END"};
+                        jammed};
     for (std::size_t i = 0; i < schemas.size(); ++i) {
         fs::remove(folder / "save.db");
         runSql(folder / "save.db", schemas[i] + "; INSERT INTO kv VALUES ('coins', 5)");
