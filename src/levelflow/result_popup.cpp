@@ -65,7 +65,7 @@ std::string timePart(int value) { return value < 0 ? "00" : fmt::format("{:02d}"
 ResultPopup::ResultPopup(const std::string& analyticsName, const Opening& opening)
     : Popup(analyticsName, opening), wallet_(*this, dimmer(), {.y = walletY()}) {
     // A shelf under the wallet hides the level's own top panel, which would show between the cells. It lies on the
-    // dimmer, so that it fades in with it and the board comes above it.
+    // dimmer, so that the board comes above it; a child keeps its own opacity, so it shows whole from the first frame.
     Sprite& shade = dimmer();
     addWalletShelf(shade, Vec2{kWindowCenter.x, walletY()} - shade.boundingBox().origin);
     everyFrame("update", [this](Seconds) { update(); });
