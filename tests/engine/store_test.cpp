@@ -162,8 +162,9 @@ TEST_F(Saving, EachDamagedSaveIsMovedAsideUntouched) {
 
 TEST_F(Saving, ASaveWhoseTableCouldKeepTwoRowsForAKeyIsKeptBesideItAndTheGameStartsAfresh) {
     // A trigger that makes every write fail.
-    const std::string jammed = "CREATE TABLE kv(key TEXT PRIMARY KEY, value); "
-                               "CREATE TRIGGER jam BEFORE INSERT ON kv BEGIN SELECT RAISE(FAIL, ''); END";
+    const std::string jammed =
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); "
+        "CREATE TRIGGER jam BEFORE INSERT ON kv BEGIN SELECT RAISE(FAIL, ''); END";
     const Texts schemas{"CREATE TABLE kv(key TEXT, value)",
                         "CREATE TABLE kv(key, value); CREATE INDEX byKey ON kv(key)",
                         "CREATE TABLE kv(key, value); CREATE UNIQUE INDEX byKey ON kv(key) WHERE value > 100",
