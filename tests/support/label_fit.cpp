@@ -1,0 +1,307 @@
+#include "support/label_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "engine/scene/director.h"
+#include "engine/video/canvas.h"
+#include "engine/widgets/label.h"
+#include "support/stage.h"
+
+namespace parvola {
+namespace {
+
+/// Below this alpha a picture is a shadow, a glow or a fading thing, and lets what lies under it show.
+constexpr int kSolid = 128;
+/// An outline drawn in cocoa, `#5b2a1d`, and how far from it a colour may stray and still be the rim.
+constexpr Color kCocoa{91, 42, 29};
+constexpr int kRimLeeway = 60;
+/// The outline's width, in design units.
+constexpr int kRimWidth = 3;
+
+struct Drawn {
+    Picture picture;
+    Transform toWindow;
+    int alpha = 255;
+    Rect clip;
+    Rect bounds;  ///< in the window, within the clip
+    std::optional<Color> fill;
+    std::array<Vec2, 4> shape{};
+    bool isLettering() const { return !fill && picture.name.empty(); }
+};
+
+const Rect kWindow{{}, kWindowSize};
+
+/// Keeps what the window would draw, in its order.
+class RecordingCanvas : public Canvas {
+public:
+    std::vector<Drawn> drawn;
+
+    Size pixelSize() const override {
+        return {kWindowSize.width * kPixelsPerUnit, kWindowSize.height * kPixelsPerUnit};
+    }
+
+    void draw(const Picture& picture, const Transform& toWindow, const Brush& brush) override {
+        if (brush.additive || !picture.texture || !picture.size().hasArea()) return;
+        const Rect bounds = toWindow(Rect{{}, picture.size()}).intersected(clip_);
+        drawn.push_back(
+            {.picture = picture, .toWindow = toWindow, .alpha = brush.tint.a, .clip = clip_, .bounds = bounds});
+    }
+    void fill(std::span<const Vec2> convexShape, Color color) override {
+        if (convexShape.size() != 4) return;
+        Drawn shape{.alpha = color.a, .clip = clip_, .fill = color};
+        std::ranges::copy(convexShape, shape.shape.begin());
+        Rect around{shape.shape.front(), {}};
+        for (const Vec2 corner : shape.shape) around = around.united(Rect{corner, {}});
+        shape.bounds = around.intersected(clip_);
+        drawn.push_back(shape);
+    }
+    void drawWithin(const Rect& area, const std::function<void()>& drawContent) override {
+        const Rect outer = std::exchange(clip_, clip_.intersected(area));
+        drawContent();
+        clip_ = outer;
+    }
+    void drawThrough(const Stencil& stencil, const std::function<void()>& drawContent) override {
+        if (stencil.inverted) {
+            drawContent();
+            return;
+        }
+        drawWithin(stencil.bounds, drawContent);
+    }
+
+private:
+    Rect clip_ = Rect{{-1, -1}, {kWindowSize.width + 2, kWindowSize.height + 2}};
+};
+
+bool insideConvex(const std::array<Vec2, 4>& shape, Vec2 point) {
+    int sign = 0;
+    for (std::size_t k = 0; k < shape.size(); ++k) {
+        const Vec2 from = shape.at(k);
+        const Vec2 to = shape.at((k + 1) % shape.size());
+        const float cross = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        const int side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (side != 0 && sign != 0 && side != sign) return false;
+        if (side != 0) sign = side;
+    }
+    return true;
+}
+
+class Drawing {
+public:
+    explicit Drawing(std::vector<Drawn> drawn) : drawn_(std::move(drawn)) {}
+
+    const std::vector<Drawn>& drawn() const { return drawn_; }
+
+    /// The colour of one drawing at a window point, not yet faded by its opacity; clear outside it.
+    Color colourAt(std::size_t index, Vec2 at) {
+        const Drawn& one = drawn_.at(index);
+        if (!one.bounds.contains(at)) return kClear;
+        if (one.fill) return insideConvex(one.shape, at) ? one.fill->premultiplied() : kClear;
+        const std::optional<Vec2> local = one.toWindow.undo(at);
+        const Size size = one.picture.size();
+        if (!local || local->x < 0 || local->y < 0 || local->x >= size.width || local->y >= size.height) return kClear;
+        const Texture& texture = *one.picture.texture;
+        if (texture.onlyColor) return *texture.onlyColor;
+        const Image& image = imageOf(texture);
+        const auto column = static_cast<int>((one.picture.area.origin.x + local->x) * kPixelsPerUnit);
+        const auto row = static_cast<int>((one.picture.area.origin.y + size.height - local->y) * kPixelsPerUnit);
+        if (column < 0 || row < 0 || column >= image.width || row >= image.height) return kClear;
+        return image.at(column, row);
+    }
+
+    bool covers(std::size_t index, Vec2 at) {
+        return Color::times(colourAt(index, at).a, drawn_.at(index).alpha) >= kSolid;
+    }
+
+    /// The topmost picture that is solid at a point, among the first `count` drawings; letters do not count.
+    std::optional<std::size_t> topmost(Vec2 at, std::size_t count) {
+        for (std::size_t index = count; index-- > 0;) {
+            if (!drawn_.at(index).isLettering() && covers(index, at)) return index;
+        }
+        return std::nullopt;
+    }
+
+    std::string nameOf(std::optional<std::size_t> index) const {
+        if (!index) return "nothing";
+        const Drawn& one = drawn_.at(*index);
+        return one.fill ? "a filled shape" : one.picture.name;
+    }
+
+    const Image& imageOf(const Texture& texture) {
+        auto [place, isNew] = images_.try_emplace(&texture);
+        if (isNew) place->second = texture.makeImage();
+        return place->second;
+    }
+
+private:
+    std::vector<Drawn> drawn_;
+    std::map<const Texture*, Image> images_;
+};
+
+int awayFromCocoa(Color premultiplied) {
+    if (premultiplied.a == 0) return 3 * 255;
+    const auto straight = [&](std::uint8_t channel) { return channel * 255 / premultiplied.a; };
+    return std::abs(straight(premultiplied.r) - kCocoa.r) + std::abs(straight(premultiplied.g) - kCocoa.g) +
+           std::abs(straight(premultiplied.b) - kCocoa.b);
+}
+
+bool isRim(Color premultiplied) { return premultiplied.a >= 200 && awayFromCocoa(premultiplied) < kRimLeeway; }
+
+/// A dimmer, or a backdrop that covers what was drawn before it.
+bool coversTheWindow(const Drawn& drawn) {
+    const Rect bounds = drawn.toWindow(Rect{{}, drawn.picture.size()});
+    return bounds.origin.x <= 0 && bounds.origin.y <= 0 && bounds.right() >= kWindowSize.width &&
+           bounds.top() >= kWindowSize.height;
+}
+
+/// The texts of the labels that show, by where their letters land in the window.
+std::vector<std::pair<Vec2, std::string>> labelTexts() {
+    std::vector<std::pair<Vec2, std::string>> texts;
+    director().scene()->walk([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (!label || !label->isShown()) return;
+        const Lettering lettering = letteringOf(label->layout(), label->style());
+        texts.emplace_back((label->toWindow() * Transform::placing(lettering.corner)).origin, label->text());
+    });
+    return texts;
+}
+
+std::string textAt(const std::vector<std::pair<Vec2, std::string>>& texts, Vec2 corner) {
+    for (const auto& [at, text] : texts) {
+        if (distance(at, corner) < 0.05f) return text;
+    }
+    return "?";
+}
+
+/// The cells of one design unit that the letters cover, those within `kLabelRoom` of them, and those within the width
+/// of a rim more: the letters keep clear of the outline that a plate has at its edge.
+struct Cells {
+    std::vector<Vec2> letters;
+    std::vector<Vec2> around;
+    std::vector<Vec2> rimAway;
+};
+
+Cells cellsOf(const Image& image, Size size) {
+    const auto columns = static_cast<int>(std::ceil(size.width));
+    const auto rows = static_cast<int>(std::ceil(size.height));
+    std::vector<char> ink(static_cast<std::size_t>(columns * rows), 0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y).a < kSolid) continue;
+            const int column = x / kPixelsPerUnit;
+            const int row = rows - 1 - y / kPixelsPerUnit;  // from the bottom, as units count
+            if (column < columns && row >= 0) ink.at(static_cast<std::size_t>(row * columns + column)) = 1;
+        }
+    }
+    Cells cells;
+    const auto room = static_cast<int>(kLabelRoom);
+    const int reach = room + kRimWidth;
+    const auto centre = [](int column, int row) {
+        return Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f};
+    };
+    for (int row = -reach; row < rows + reach; ++row) {
+        for (int column = -reach; column < columns + reach; ++column) {
+            const auto inks = [&](int c, int r) {
+                return c >= 0 && r >= 0 && c < columns && r < rows && ink.at(static_cast<std::size_t>(r * columns + c));
+            };
+            if (inks(column, row)) {
+                cells.letters.push_back(centre(column, row));
+                continue;
+            }
+            int nearest = reach * reach + 1;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (inks(column + dx, row + dy)) nearest = std::min(nearest, dx * dx + dy * dy);
+                }
+            }
+            if (nearest <= room * room) {
+                cells.around.push_back(centre(column, row));
+            } else if (nearest <= reach * reach) {
+                cells.rimAway.push_back(centre(column, row));
+            }
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const LabelFault& fault) {
+    return out << '"' << fault.text << "\" on " << fault.plate << " meets " << fault.found << " at " << fault.at;
+}
+
+std::vector<LabelFault> labelsOffTheirPlates() {
+    RecordingCanvas canvas;
+    director().draw(canvas);
+    Drawing drawing{std::move(canvas.drawn)};
+    const auto texts = labelTexts();
+    std::vector<LabelFault> faults;
+
+    for (std::size_t index = 0; index < drawing.drawn().size(); ++index) {
+        const Drawn& letters = drawing.drawn().at(index);
+        if (!letters.isLettering() || letters.alpha < kSolid) continue;
+        const Cells cells = cellsOf(drawing.imageOf(*letters.picture.texture), letters.picture.size());
+        if (cells.letters.empty()) continue;
+
+        std::vector<Vec2> inWindow;
+        Rect around{letters.toWindow(cells.letters.front()), {}};
+        bool clipped = false, seen = false;
+        for (const Vec2 cell : cells.letters) {
+            const Vec2 at = letters.toWindow(cell);
+            clipped = clipped || !letters.clip.contains(at);
+            seen = seen || kWindow.contains(at);
+            around = around.united(Rect{at, {}});
+        }
+        if (clipped || !seen) continue;
+
+        const Vec2 middle = around.center();
+        bool dimmed = false;
+        for (std::size_t later = index + 1; later < drawing.drawn().size() && !dimmed; ++later) {
+            const Drawn& over = drawing.drawn().at(later);
+            dimmed = !over.fill && coversTheWindow(over) && drawing.covers(later, middle);
+        }
+        if (dimmed) continue;
+
+        const std::string text = textAt(texts, letters.toWindow.origin);
+        const std::optional<std::size_t> plate = drawing.topmost(middle, index);
+        const auto fault = [&](std::string found, Vec2 at) {
+            faults.push_back({.text = text, .plate = drawing.nameOf(plate), .found = std::move(found), .at = at});
+        };
+        if (!plate) {
+            fault("nothing under its middle", middle);
+            continue;
+        }
+        // On a dark plate, such as a chocolate pill, only its edge tells where the rim is.
+        const bool onLightPlate = awayFromCocoa(drawing.colourAt(*plate, middle)) > 2 * kRimLeeway;
+        const auto check = [&](const std::vector<Vec2>& points, bool onlyThePlate) {
+            for (const Vec2 cell : points) {
+                const Vec2 at = letters.toWindow(cell);
+                if (!kWindow.contains(at)) {
+                    fault("the window's edge", at);
+                    return false;
+                }
+                if (onlyThePlate) {
+                    if (drawing.covers(*plate, at)) continue;
+                    fault("the edge of its plate", at);
+                    return false;
+                }
+                const std::optional<std::size_t> top = drawing.topmost(at, drawing.drawn().size());
+                if (top != plate) {
+                    fault(drawing.nameOf(top), at);
+                    return false;
+                }
+                if (onLightPlate && isRim(drawing.colourAt(*plate, at))) {
+                    fault("its rim", at);
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (check(cells.letters, false) && check(cells.around, false)) check(cells.rimAway, true);
+    }
+    return faults;
+}
+
+}  // namespace parvola
