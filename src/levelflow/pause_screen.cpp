@@ -33,7 +33,7 @@ constexpr int kBusyMarker = 254;
 /// The words on a pill keep clear of its rounded ends and of its rim above and below.
 constexpr Size kPillWords{118, 34};
 /// A switch's word, between the track's end and its knob; the answers on the exit question.
-constexpr Size kSwitchWords{64, 28};
+constexpr Size kSwitchWords{64, 32};
 constexpr Size kAnswerWords{92, 28};
 
 SlotLook lookOf(int slot) {

@@ -53,7 +53,7 @@ SettingsPopup::SettingsPopup()
 
 void SettingsPopup::Create_PlayArea() {
     auto& frame = content().add<Sprite>({.at = {517, 418}, .tag = 0}, "Settings_Popup.png");
-    addTranslatedLabel(frame, {.at = {294, 489}, .tag = 0}, "Settings", labelStyle(38, kWhite, {145, 38}));
+    addTranslatedLabel(frame, {.at = {294, 489}, .tag = 0}, "Settings", labelStyle(38, kWhite, {145, 30}));
     addTranslatedLabel(content(), {.at = Vec2{520, 581} + kParked}, "Connect", labelStyle(70, kDarkRed, {200, 45}));
     addTranslatedLabel(content(), {.at = inPlayArea_ ? kParked : Vec2{601, 365}}, "Sound",
                        labelStyle(22, kDarkRed, {83, 45}));
@@ -114,7 +114,7 @@ SettingsPopup::Switch SettingsPopup::addSwitch(float x, const char* knobName) {
                                                                  .size = 45,
                                                                  .color = kDarkRed,
                                                                  .outline = {.color = kWhite, .width = 1},
-                                                                 .box = {70, 50}})),
+                                                                 .box = {64, 32}})),
                    .knobName = knobName};
     showSwitch(control, true);
     return control;
