@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/video/canvas.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/particle_system.h"
 #include "support/stage.h"
 
 namespace parvola {
@@ -18,6 +19,9 @@ constexpr int kSolid = 128;
 /// An outline drawn in cocoa, `#5b2a1d`, and how far from it a colour may stray and still be the rim.
 constexpr Color kCocoa{91, 42, 29};
 constexpr int kRimLeeway = 60;
+/// Pale colours of one plate differ by less than this, and a plate drawn on it by more.
+constexpr int kCreamFloor = 225;
+constexpr int kOtherPale = 40;
 /// The outline's width, in design units.
 constexpr int kRimWidth = 3;
 
@@ -149,6 +153,15 @@ int awayFromCocoa(Color premultiplied) {
 
 bool isRim(Color premultiplied) { return premultiplied.a >= 200 && awayFromCocoa(premultiplied) < kRimLeeway; }
 
+int difference(Color one, Color other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+}
+
+/// Cream, on which a plate of another pale colour, such as vanilla, shows as a plate of its own.
+bool isCream(Color premultiplied) {
+    return premultiplied.a == 255 && std::min({premultiplied.r, premultiplied.g, premultiplied.b}) >= kCreamFloor;
+}
+
 /// A dimmer, or a backdrop that covers what was drawn before it.
 bool coversTheWindow(const Drawn& drawn) {
     const Rect bounds = drawn.toWindow(Rect{{}, drawn.picture.size()});
@@ -226,6 +239,17 @@ Cells cellsOf(const Image& image, Size size) {
     return cells;
 }
 
+/// The colour that a plate shows most under the letters: its own, and not that of a gloss or a line across it.
+Color mostCommon(Drawing& drawing, std::size_t plate, const Drawn& letters, const std::vector<Vec2>& cells) {
+    std::map<int, std::pair<int, Color>> counts;
+    for (const Vec2 cell : cells) {
+        const Color colour = drawing.colourAt(plate, letters.toWindow(cell));
+        auto& [count, example] = counts[(colour.r >> 3) << 10 | (colour.g >> 3) << 5 | colour.b >> 3];
+        if (count++ == 0) example = colour;
+    }
+    return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second.first; })->second.second;
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const LabelFault& fault) {
@@ -233,8 +257,15 @@ std::ostream& operator<<(std::ostream& out, const LabelFault& fault) {
 }
 
 std::vector<LabelFault> labelsOffTheirPlates() {
+    // Sparkles and bursts come and go over everything; they are no control that a label could meet.
+    std::vector<Node*> particles;
+    director().scene()->walk([&](Node& node) {
+        if (dynamic_cast<ParticleSystem*>(&node) && node.isVisible()) particles.push_back(&node);
+    });
+    for (Node* node : particles) node->hide();
     RecordingCanvas canvas;
     director().draw(canvas);
+    for (Node* node : particles) node->show();
     Drawing drawing{std::move(canvas.drawn)};
     const auto texts = labelTexts();
     std::vector<LabelFault> faults;
@@ -274,7 +305,10 @@ std::vector<LabelFault> labelsOffTheirPlates() {
             continue;
         }
         // On a dark plate, such as a chocolate pill, only its edge tells where the rim is.
-        const bool onLightPlate = awayFromCocoa(drawing.colourAt(*plate, middle)) > 2 * kRimLeeway;
+        const Color plateColour = mostCommon(drawing, *plate, letters, cells.letters);
+        const bool onLightPlate = awayFromCocoa(plateColour) > 2 * kRimLeeway;
+        // On cream, letters that reach a pale plate drawn in the same picture have left the part they stand on.
+        const bool onCream = isCream(plateColour);
         const auto check = [&](const std::vector<Vec2>& points, bool onlyThePlate) {
             for (const Vec2 cell : points) {
                 const Vec2 at = letters.toWindow(cell);
@@ -292,8 +326,13 @@ std::vector<LabelFault> labelsOffTheirPlates() {
                     fault(drawing.nameOf(top), at);
                     return false;
                 }
-                if (onLightPlate && isRim(drawing.colourAt(*plate, at))) {
+                const Color under = drawing.colourAt(*plate, at);
+                if (onLightPlate && isRim(under)) {
                     fault("its rim", at);
+                    return false;
+                }
+                if (onCream && difference(under, plateColour) > kOtherPale) {
+                    fault("another part of it", at);
                     return false;
                 }
             }
