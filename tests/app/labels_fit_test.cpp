@@ -40,7 +40,6 @@ struct Place {
 /// Places whose labels still leave their plates somewhere: their cases are skipped, and say so, until mended.
 const std::set<std::string> kStillOpen{"achievement banner",
                                        "achievements",
-                                       "daily challenges",
                                        "daily reward's offer",
                                        "level grid",
                                        "level intro",
@@ -181,12 +180,22 @@ Place walkthrough(int shop) {
         {.shop = shop, .level = 1}};
 }
 
-/// Some challenges under way, of the longest kinds.
-void setChallenges() {
-    for (const auto& [slot, type, progress] : {std::tuple{0, kCombos, 2}, {1, kTipsEarned, 14}, {2, kLevelsWon, 9}}) {
+/// Three challenges of the day, some done and some under way.
+void setChallenges(const std::array<std::pair<ChallengeType, int>, kDailySlots>& challenges) {
+    for (int slot = 0; slot < kDailySlots; ++slot) {
+        const auto [type, progress] = challenges.at(slot);
         store().setInt(keys::dailyChallenge(slot), type);
         store().setInt(keys::challengeCount(type), progress);
     }
+}
+
+Place dailyChallenges(const char* name, const std::array<std::pair<ChallengeType, int>, kDailySlots>& challenges) {
+    return {name, [challenges](Game& game) {
+                setChallenges(challenges);
+                enterHub(game);
+                game.tap(hubOf(game).dailyChallengeButton());
+                game.advance(1.5s);
+            }};
 }
 
 const std::vector<Place>& places() {
@@ -230,13 +239,9 @@ const std::vector<Place>& places() {
              game.tap(reward.box(7));
              game.advance(2.7s);
          }},
-        {"daily challenges",
-         [](Game& game) {
-             setChallenges();
-             enterHub(game);
-             game.tap(hubOf(game).dailyChallengeButton());
-             game.advance(1.5s);
-         }},
+        dailyChallenges("daily challenges", {{{kCombos, 2}, {kTipsEarned, 14}, {kLevelsWon, 9}}}),
+        dailyChallenges("the other daily challenges",
+                        {{{kStarsEarned, 12}, {kQuickServes, 3}, {kServesOfOneCustomer, 5}}}),
         {"achievements",
          [](Game& game) {
              enterHub(game, 12);
