@@ -162,6 +162,12 @@ bool isCream(Color premultiplied) {
     return premultiplied.a == 255 && std::min({premultiplied.r, premultiplied.g, premultiplied.b}) >= kCreamFloor;
 }
 
+/// Whether letters have any size in the window: a label under a node at scale 0 shows nothing.
+bool isSeen(const Drawn& letters) {
+    const Transform& map = letters.toWindow;
+    return std::abs(map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x) > 0.01f;
+}
+
 /// A dimmer, or a backdrop that covers what was drawn before it.
 bool coversTheWindow(const Drawn& drawn) {
     const Rect bounds = drawn.toWindow(Rect{{}, drawn.picture.size()});
@@ -272,7 +278,7 @@ std::vector<LabelFault> labelsOffTheirPlates() {
 
     for (std::size_t index = 0; index < drawing.drawn().size(); ++index) {
         const Drawn& letters = drawing.drawn().at(index);
-        if (!letters.isLettering() || letters.alpha < kSolid) continue;
+        if (!letters.isLettering() || letters.alpha < kSolid || !isSeen(letters)) continue;
         const Cells cells = cellsOf(drawing.imageOf(*letters.picture.texture), letters.picture.size());
         if (cells.letters.empty()) continue;
 
