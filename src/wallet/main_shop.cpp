@@ -152,7 +152,7 @@ void MainShop::buildCard(int index, Sprite& card) {
     }
     auto& video = card.add<Sprite>({.at = {71, 43}}, "MS_VideoIcon.png");
     video.add<Label>({.at = {171, 28}}, MultiLanguage(offer.offerText),
-                     TextStyle{.font = kSystemFont, .size = 40, .color = kTabInk, .box = {174, 42}});
+                     TextStyle{.font = kSystemFont, .size = 40, .color = kTabInk, .box = {174, 36}});
 }
 
 void MainShop::buildClock() {
