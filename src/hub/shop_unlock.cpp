@@ -70,7 +70,7 @@ void showLockedMessage(Button& shop, int index) {
     auto& message = shop.add<Sprite>({.at = kMessageAt, .scale = 0}, "Popup_Common_TextPopup.png");
     message.add<Label>({.at = message.center() + Vec2{0, 5}},
                        fmt::format("You Have To Collect {} Stars To Unlock This Level", kUnlockStars.at(index)),
-                       TextStyle{.font = kShopFont, .size = 40, .color = kBlack, .box = {280, 90}, .align = {0.5f, 1}});
+                       TextStyle{.font = kShopFont, .size = 40, .color = kBlack, .box = {268, 84}, .align = {0.5f, 1}});
     message.run(FxSoundAction("walkthrough girl text popup.mp3", 650ms));
     message.run(
         scaleTo(300ms, 1, backOut), wait(3s), scaleTo(300ms, 0, backIn), [&shop] { shop.setTouchEnabled(true); },

@@ -41,7 +41,6 @@ struct Place {
 const std::set<std::string> kStillOpen{"achievement banner",
                                        "level grid",
                                        "level intro",
-                                       "locked shop's message",
                                        "music boost",
                                        "time boost",
                                        "upgrade popup for sale",
