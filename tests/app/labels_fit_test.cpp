@@ -39,7 +39,6 @@ struct Place {
 
 /// Places whose labels still leave their plates somewhere: their cases are skipped, and say so, until mended.
 const std::set<std::string> kStillOpen{"achievement banner",
-                                       "level intro",
                                        "music boost",
                                        "time boost",
                                        "upgrade popup for sale",
