@@ -38,8 +38,7 @@ struct Place {
 };
 
 /// Places whose labels still leave their plates somewhere: their cases are skipped, and say so, until mended.
-const std::set<std::string> kStillOpen{"achievement banner",
-                                       "music boost",
+const std::set<std::string> kStillOpen{"music boost",
                                        "time boost",
                                        "upgrade popup for sale",
                                        "walkthrough of shop 1",

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/scene/director.h"
 #include "engine/video/canvas.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/particle_system.h"
+#include "engine/widgets/sprite.h"
 #include "support/stage.h"
 
 namespace parvola {
@@ -48,7 +50,7 @@ public:
     }
 
     void draw(const Picture& picture, const Transform& toWindow, const Brush& brush) override {
-        if (brush.additive || !picture.texture || !picture.size().hasArea()) return;
+        if (brush.additive || throughStencil_ || !picture.texture || !picture.size().hasArea()) return;
         const Rect bounds = toWindow(Rect{{}, picture.size()}).intersected(clip_);
         drawn.push_back(
             {.picture = picture, .toWindow = toWindow, .alpha = brush.tint.a, .clip = clip_, .bounds = bounds});
@@ -67,15 +69,20 @@ public:
         drawContent();
         clip_ = outer;
     }
+    /// What a stencil lets through is a shine sweeping over a button; an inverted one is the walkthrough's dimmer
+    /// with its spotlight, which counts as any dimmer does.
     void drawThrough(const Stencil& stencil, const std::function<void()>& drawContent) override {
         if (stencil.inverted) {
             drawContent();
             return;
         }
-        drawWithin(stencil.bounds, drawContent);
+        const bool outer = std::exchange(throughStencil_, true);
+        drawContent();
+        throughStencil_ = outer;
     }
 
 private:
+    bool throughStencil_ = false;
     Rect clip_ = Rect{{-1, -1}, {kWindowSize.width + 2, kWindowSize.height + 2}};
 };
 
@@ -175,16 +182,44 @@ bool coversTheWindow(const Drawn& drawn) {
            bounds.top() >= kWindowSize.height;
 }
 
+/// Where a label's letters land in the window.
+Vec2 cornerOf(const Label& label) {
+    const Lettering lettering = letteringOf(label.layout(), label.style());
+    return (label.toWindow() * Transform::placing(lettering.corner)).origin;
+}
+
 /// The texts of the labels that show, by where their letters land in the window.
 std::vector<std::pair<Vec2, std::string>> labelTexts() {
     std::vector<std::pair<Vec2, std::string>> texts;
     director().scene()->walk([&](Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
-        if (!label || !label->isShown()) return;
-        const Lettering lettering = letteringOf(label->layout(), label->style());
-        texts.emplace_back((label->toWindow() * Transform::placing(lettering.corner)).origin, label->text());
+        if (label && label->isShown()) texts.emplace_back(cornerOf(*label), label->text());
     });
     return texts;
+}
+
+/// What draws above all ordinary content, such as the banner that slides over the screen to announce an achievement:
+/// its pictures, and where its own labels' letters land.
+struct Overlay {
+    std::set<std::string> pictures;
+    std::vector<Vec2> letters;
+
+    bool holdsLetters(Vec2 corner) const {
+        return std::ranges::any_of(letters, [corner](Vec2 at) { return distance(at, corner) < 0.05f; });
+    }
+};
+
+Overlay overlayOf(Node& scene) {
+    Overlay overlay;
+    scene.walk([&](Node& root) {
+        if (root.globalZ() <= 0 || !root.isShown()) return;
+        root.walk([&](Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+                overlay.pictures.insert(sprite->picture().name);
+            if (const auto* label = dynamic_cast<const Label*>(&node)) overlay.letters.push_back(cornerOf(*label));
+        });
+    });
+    return overlay;
 }
 
 std::string textAt(const std::vector<std::pair<Vec2, std::string>>& texts, Vec2 corner) {
@@ -274,6 +309,7 @@ std::vector<LabelFault> labelsOffTheirPlates() {
     for (Node* node : particles) node->show();
     Drawing drawing{std::move(canvas.drawn)};
     const auto texts = labelTexts();
+    const Overlay overlay = overlayOf(*director().scene());
     std::vector<LabelFault> faults;
 
     for (std::size_t index = 0; index < drawing.drawn().size(); ++index) {
@@ -302,6 +338,8 @@ std::vector<LabelFault> labelsOffTheirPlates() {
         if (dimmed) continue;
 
         const std::string text = textAt(texts, letters.toWindow.origin);
+        // An overlay that passes over the screen is no neighbour of the screen's own labels.
+        const bool belowTheOverlay = !overlay.holdsLetters(letters.toWindow.origin);
         const std::optional<std::size_t> plate = drawing.topmost(middle, index);
         const auto fault = [&](std::string found, Vec2 at) {
             faults.push_back({.text = text, .plate = drawing.nameOf(plate), .found = std::move(found), .at = at});
@@ -329,6 +367,7 @@ std::vector<LabelFault> labelsOffTheirPlates() {
                 }
                 const std::optional<std::size_t> top = drawing.topmost(at, drawing.drawn().size());
                 if (top != plate) {
+                    if (belowTheOverlay && top && overlay.pictures.contains(drawing.nameOf(top))) continue;
                     fault(drawing.nameOf(top), at);
                     return false;
                 }

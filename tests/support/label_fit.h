@@ -24,7 +24,8 @@ constexpr float kLabelRoom = 2;
 
 /// Draws the running scene as the window would and checks every label that shows whole in it. A label that is only
 /// partly seen, such as one at the edge of a scrolling list, is not checked; nor are the pictures that only shine
-/// (additive ones), particles, or pictures that are mostly clear.
+/// (additive ones, particles, or what a stencil lets through), or pictures that are mostly clear. What draws above all
+/// ordinary content, such as a banner sliding over the screen, is judged by its own labels alone.
 std::vector<LabelFault> labelsOffTheirPlates();
 
 }  // namespace parvola
