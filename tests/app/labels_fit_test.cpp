@@ -38,8 +38,7 @@ struct Place {
 };
 
 /// Places whose labels still leave their plates somewhere: their cases are skipped, and say so, until mended.
-const std::set<std::string> kStillOpen{"upgrade popup for sale",
-                                       "walkthrough of shop 1",
+const std::set<std::string> kStillOpen{"walkthrough of shop 1",
                                        "walkthrough of shop 2",
                                        "walkthrough of shop 3",
                                        "walkthrough of shop 4"};
