@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/services/store.h"
 #include "engine/widgets/button.h"
 #include "hub/daily_challenge.h"
@@ -36,12 +34,6 @@ struct Place {
     std::function<void(Game&)> reach;
     GameOptions options{};
 };
-
-/// Places whose labels still leave their plates somewhere: their cases are skipped, and say so, until mended.
-const std::set<std::string> kStillOpen{"walkthrough of shop 1",
-                                       "walkthrough of shop 2",
-                                       "walkthrough of shop 3",
-                                       "walkthrough of shop 4"};
 
 void tapButton(Game& game, int actionTag) {
     const Button* found = nullptr;
@@ -337,7 +329,6 @@ struct LabelsFit : testing::TestWithParam<std::size_t> {};
 
 TEST_P(LabelsFit, InsideTheirPlatesInEveryLanguage) {
     const Place& place = places().at(GetParam());
-    if (kStillOpen.contains(place.name)) GTEST_SKIP() << place.name << " is still to be mended";
     for (const int language : kLanguageColumns) {
         Game game{place.options};
         globals.LanguageID = language;
