@@ -240,13 +240,16 @@ struct Cells {
 Cells cellsOf(const Image& image, Size size) {
     const auto columns = static_cast<int>(std::ceil(size.width));
     const auto rows = static_cast<int>(std::ceil(size.height));
-    std::vector<char> ink(static_cast<std::size_t>(columns * rows), 0);
+    std::vector<char> ink(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    const auto cell = [columns](int column, int row) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             if (image.at(x, y).a < kSolid) continue;
             const int column = x / kPixelsPerUnit;
             const int row = rows - 1 - y / kPixelsPerUnit;  // from the bottom, as units count
-            if (column < columns && row >= 0) ink.at(static_cast<std::size_t>(row * columns + column)) = 1;
+            if (column < columns && row >= 0) ink.at(cell(column, row)) = 1;
         }
     }
     Cells cells;
@@ -258,7 +261,7 @@ Cells cellsOf(const Image& image, Size size) {
     for (int row = -reach; row < rows + reach; ++row) {
         for (int column = -reach; column < columns + reach; ++column) {
             const auto inks = [&](int c, int r) {
-                return c >= 0 && r >= 0 && c < columns && r < rows && ink.at(static_cast<std::size_t>(r * columns + c));
+                return c >= 0 && r >= 0 && c < columns && r < rows && ink.at(cell(c, r));
             };
             if (inks(column, row)) {
                 cells.letters.push_back(centre(column, row));
