@@ -102,12 +102,13 @@ void DailyChallenge::DailyChallengeSetInPopup(int j) {
     const int progress = getIsAchievmentCompleted(type);
     const Size size = row.panel->size();
     row.panel->add<Sprite>({.at = {size.width / 2 + 10, size.height - 70}}, definition.picture);
-    addTranslatedLabel(*row.panel, {.at = size.center()}, definition.text, comic(55, kMaroon, {219, 57}));
+    // The card's words keep inside its cream, clear of the pink edge, of the picture's plate above and of the line.
+    addTranslatedLabel(*row.panel, {.at = size.center()}, definition.text, comic(55, kMaroon, {196, 54}));
     row.progress = &row.panel->add<Label>({.at = size.center() - Vec2{0, 70}}, fmt::format("{}/{}", progress, target),
                                           comic(55, kMaroon, {190, 47}));
     if (progress < target) return;
 
-    TextStyle completed = comic(65, {120, 15, 16}, {230, 50});
+    TextStyle completed = comic(65, {120, 15, 16}, {196, 40});
     completed.outline = {.color = {255, 230, 0}, .width = 1};
     addTranslatedLabel(*row.panel, {.at = size.center() - Vec2{0, 75}}, "Completed", completed);
     row.reward->setText(fmt::format("{} {}", MultiLanguage("Claim"), definition.coins));

@@ -64,7 +64,8 @@ DailyReward::DailyReward(std::function<void()> onFirstPick)
     for (int tag = kBoxes - 1; tag >= 0; --tag) addBox(tag);
     BoxEffectStart(900ms);
 
-    TextStyle title = comic(85, {40, 110, 220}, {405, 70});
+    // The title keeps inside the cream plate at the top of the board, clear of its rim.
+    TextStyle title = comic(85, {40, 110, 220}, {330, 40});
     title.outline = {.color = kWhite, .width = 3};
     addTranslatedLabel(content(), {.at = {512, 651 + 70}}, "DAILY REWARD", title);
     pickLabel_ = &addTranslatedLabel(content(), {.at = {518, 177}}, "PICK ANY ONE", comic(55, kWhite, {405, 49}));
@@ -102,7 +103,8 @@ Sprite& DailyReward::addContentPanel(int tag) {
     Sprite& box = *boxes_.at(tag);
     auto& panel =
         box.add<Sprite>({.at = box.size().center() - Vec2{0, 50}, .scale = 0}, fmt::format("DR_CoinPanel_{}.png", tag));
-    panel.add<Label>({.at = {108, 25}}, prizeLabel(tag), comic(55, kWhite, {118, 40}));
+    // The amount keeps clear of the pill's rim above and below.
+    panel.add<Label>({.at = {108, 25}}, prizeLabel(tag), comic(55, kWhite, {104, 26}));
     return panel;
 }
 

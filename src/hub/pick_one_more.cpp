@@ -22,7 +22,7 @@ PickOneMore::PickOneMore(Node& content, Node& gate, std::function<void()> onGran
       missOut_(content.add<Sprite>({.at = {276, 167}, .scale = 0}, "DR_MISSOUT.png")),
       watchAd_(content.add<Sprite>({.at = {714, 166}, .scale = 0}, "DR_WatchVideo.png")),
       onGranted_(std::move(onGranted)) {
-    addTranslatedLabel(missOut_, {.at = {97, 28}}, "MISS OUT", white({169, 40}));
+    addTranslatedLabel(missOut_, {.at = {97, 28}}, "MISS OUT", white({150, 30}));
     addTranslatedLabel(watchAd_, {.at = {170, 65}}, "Watch Ad to PICK ONE MORE", white({214, 36}));
     addTranslatedLabel(watchAd_, {.at = {150, 30}}, "WATCH AD", white({190, 36}));
 }

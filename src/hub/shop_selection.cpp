@@ -123,9 +123,11 @@ void ParvolaSelectionScreen::addShopButtons() {
 
         addTranslatedLabel(button, {.at = {size.width / 2, size.height + 15}}, kShopNames.at(shop),
                            {.font = kShopFont, .size = 65, .outline = {kBlack, 2}, .box = {350, 65}});
+        // The count stands on a plate of its own, clear of the counter's edge behind it and of the star.
+        button.add<Sprite>({.at = {205, -12}}, "LS_StarCountPlate.png");
         button.add<Sprite>({.at = {131.5f, -9.5f}, .scale = 1.1f}, "LEL_EarnedStar.png");
         button.add<Label>({.at = {219.5f, -12.5f}}, fmt::format("{}/120", stars_.at(shop)),
-                          TextStyle{.font = kShopFont, .size = 50, .box = {200, 40}});
+                          TextStyle{.font = kShopFont, .size = 50, .box = {120, 28}});
 
         if (opensByStarsNow(shop, starTotal_)) {
             AddParticle(button, "LevelUnlcokParticle.plist", {size.width / 2, size.height},
@@ -159,8 +161,9 @@ void ParvolaSelectionScreen::highlight(Button& shop) {
 
 void ParvolaSelectionScreen::addStarTotal() {
     auto& plate = add<Sprite>({.at = {527, 677}, .z = 20}, "FD_TotalStar.png");
+    // The total shrinks to fit inside the pill, clear of its rim and of the star.
     plate.add<Label>({.at = plate.center() + Vec2{20, 0}}, fmt::format("{}", starTotal_),
-                     TextStyle{.font = kShopFont, .size = 45, .box = {125, 20}, .overflow = Overflow::Grow});
+                     TextStyle{.font = kShopFont, .size = 45, .box = {110, 26}});
 }
 
 void ParvolaSelectionScreen::LevelPressed(Button& button) {

@@ -46,7 +46,7 @@ void lockShopButton(Button& shop, int index, Button::Callback onEarlyUnlock) {
     const Vec2 middle = line.center();
     line.add<Sprite>({.at = middle + Vec2{-100, 0}, .tag = kLockSignTag}, "LockVendrel.png");
     addTranslatedLabel(line, {.at = middle + Vec2{40, 0}}, "Locked",
-                       {.font = kShopFont, .size = 50, .outline = {kBlack, 2}, .box = {250, 45}});
+                       {.font = kShopFont, .size = 50, .outline = {kBlack, 2}, .box = {236, 40}});
 
     auto& early = shop.add<Button>({.at = {shop.center().x, kEarlyUnlockY}, .tag = kEarlyUnlockTag},
                                    ButtonPictures{"LS_DaimondPanel.png", "LS_DaimondPanel.png", "LS_DaimondPanel.png"},
@@ -55,7 +55,7 @@ void lockShopButton(Button& shop, int index, Button::Callback onEarlyUnlock) {
     early.add<Label>({.at = early.center() + Vec2{20, 0}}, fmt::format("{}", kEarlyUnlockPrice.at(index)),
                      TextStyle{.font = kShopFont, .size = 50, .box = {105, 40}});
     early.add<Label>({.at = {early.center().x, early.size().height + 15}}, MultiLanguage("Early Unlock"),
-                     TextStyle{.font = kShopFont, .size = 30, .outline = {kEarlyUnlockOutline, 2}});
+                     TextStyle{.font = kShopFont, .size = 30, .outline = {kEarlyUnlockOutline, 2}, .box = {170, 24}});
 }
 
 void unlockShopButton(Button& shop, int index) {
@@ -70,7 +70,7 @@ void showLockedMessage(Button& shop, int index) {
     auto& message = shop.add<Sprite>({.at = kMessageAt, .scale = 0}, "Popup_Common_TextPopup.png");
     message.add<Label>({.at = message.center() + Vec2{0, 5}},
                        fmt::format("You Have To Collect {} Stars To Unlock This Level", kUnlockStars.at(index)),
-                       TextStyle{.font = kShopFont, .size = 40, .color = kBlack, .box = {280, 90}, .align = {0.5f, 1}});
+                       TextStyle{.font = kShopFont, .size = 40, .color = kBlack, .box = {268, 84}, .align = {0.5f, 1}});
     message.run(FxSoundAction("walkthrough girl text popup.mp3", 650ms));
     message.run(
         scaleTo(300ms, 1, backOut), wait(3s), scaleTo(300ms, 0, backIn), [&shop] { shop.setTouchEnabled(true); },

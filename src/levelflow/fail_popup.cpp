@@ -31,7 +31,7 @@ void FailPopup::Create_PlayArea() {
     Layer& board = content();
     auto& panel = board.add<Sprite>({.at = {513, 449}, .tag = 0}, "LevelFailPopup.png");
     addTranslatedLabel(panel, {.at = {312, 535}}, "Level Failed!",
-                       {.font = "comicbd_0.ttf", .size = 45, .box = {212, 50}});
+                       {.font = "comicbd_0.ttf", .size = 45, .box = {212, 40}});
     board.add<Label>({.at = {513, 593}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
                      inPlayersLanguage({.font = "comicbd_0.ttf", .size = 55, .color = kInk}));
 

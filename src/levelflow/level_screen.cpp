@@ -24,6 +24,8 @@ constexpr int kInactiveOpacity = 150;
 constexpr int kMostStars = 3 * kLevelCount;
 constexpr Seconds kInputHold = 2s;
 constexpr Seconds kScroll = 800ms;
+/// A level's number keeps inside the light disc of its thumb.
+constexpr Size kNumberBox{58, 44};
 
 /// The three star slots of a level button, tagged 101 to 103, and its diamond mark.
 constexpr std::array kStarSlots{Vec2{40.5f, 177.5f}, Vec2{128.5f, 177.5f}, Vec2{84.5f, 196.5f}};
@@ -78,7 +80,7 @@ void LevelScreen::addLevelButton(int index) {
     button.setEnabled(false);
     createLabel(button, fmt::format("{:02}", index + 1), "Arial Rounded MT Bold.ttf", button.center() + Vec2{0, 30}, 50,
                 1)
-        .restyle({.color = {54, 23, 0}, .outline = {.color = kWhite, .width = 3}});
+        .restyle({.color = {54, 23, 0}, .outline = {.color = kWhite, .width = 3}, .box = kNumberBox});
     for (int slot = 1; slot <= 3; ++slot) {
         button.add<Sprite>({.at = kStarSlots.at(slot - 1), .tag = kStarSlotTag + slot}, darkStar(slot));
     }

@@ -30,6 +30,11 @@ constexpr Vec2 kLevelAt{262, 421};
 constexpr int kSettingsPopupTag = 100;
 constexpr int kSettingsPopupZ = 10;
 constexpr int kBusyMarker = 254;
+/// The words on a pill keep clear of its rounded ends and of its rim above and below.
+constexpr Size kPillWords{118, 34};
+/// A switch's word, between the track's end and its knob; the answers on the exit question.
+constexpr Size kSwitchWords{64, 32};
+constexpr Size kAnswerWords{92, 28};
 
 SlotLook lookOf(int slot) {
     switch (slot) {
@@ -38,8 +43,8 @@ SlotLook lookOf(int slot) {
                     {kFarAway + 130 - static_cast<float>(globals.I5_Width), kFarAway + 615},
                     "More Games",
                     {130, 100}};
-        case 1: return {"PauseBtn_2.png", {kFarAway, kFarAway}, "Upgrades", {157, 50}};
-        case 2: return {"PauseBtn_2.png", {743, 420}, "Options", {157, 50}};
+        case 1: return {"PauseBtn_2.png", {kFarAway, kFarAway}, "Upgrades", kPillWords};
+        case 2: return {"PauseBtn_2.png", {743, 420}, "Options", kPillWords};
         case 3: return {"PauseBtn_4.png", {507, 445}, nullptr, {}};
         case 4: return {"Settings_PanelOn.png", {250, 330}, nullptr, {}};
         default: return {"Settings_PanelOn.png", {743, 330}, nullptr, {}};
@@ -66,8 +71,10 @@ PauseScreen::PauseScreen(std::function<void()> resumeShop) : resumeShop_(std::mo
     for (int slot = 0; slot < kSlots; ++slot) slots_.at(slot) = &addSlot(static_cast<Slot>(slot));
 
     level_ = &add<Sprite>({.at = kLevelAt}, "PauseBtn_2.png");
-    createLabel(*level_, MultiLanguage("Level"), "upcjb.ttf", buttonLabelAt(*level_), 55, 0)
-        .restyle({.box = {157, 50}, .align = kAlignCenter});
+    Label& level = createLabel(*level_, MultiLanguage("Level"), "upcjb.ttf", buttonLabelAt(*level_), 55, 0)
+                       .restyle({.box = kPillWords, .align = kAlignCenter});
+    // The Level and Options buttons stand in one row, and their words take one size.
+    fitAsOne({&level, labelOn(*slots_.at(kOptions))});
 
     music_ = addSwitch(kMusic, "Settings_Music", globals.music == 1);
     sound_ = addSwitch(kSound, "Settings_Sound", globals.effects == 1);
@@ -90,7 +97,7 @@ PauseScreen::Switch PauseScreen::addSwitch(Slot slot, const char* iconName, bool
     Sprite& panel = *slots_.at(slot);
     Switch control{.panel = &panel,
                    .icon = &panel.add<Sprite>(),
-                   .state = &panel.add<Label>({.tag = 0}, "", roundedStyle(kInk, {kWhite, 1}, {70, 50})),
+                   .state = &panel.add<Label>({.tag = 0}, "", roundedStyle(kInk, {kWhite, 1}, kSwitchWords)),
                    .iconName = iconName};
     showSwitch(control, on);
     return control;
@@ -114,7 +121,7 @@ void PauseScreen::createAreYouSurePopup() {
     yes_ = &question_->add<Sprite>({.at = {415, 314}}, "YNPPOpupButton.png");
     no_ = &question_->add<Sprite>({.at = {611, 314}}, "YNPPOpupButton.png");
     for (auto [button, text] : {std::pair{yes_, "Yes"}, std::pair{no_, "No"}}) {
-        button->add<Label>({.at = {64, 28}}, MultiLanguage(text), roundedStyle(kWhite, {kInk, 1}, {100, 50}));
+        button->add<Label>({.at = {64, 28}}, MultiLanguage(text), roundedStyle(kWhite, {kInk, 1}, kAnswerWords));
     }
 }
 

@@ -118,7 +118,7 @@ void ResultPopup::growButton(Sprite& button, Seconds start, const std::string& s
 
 Label& ResultPopup::addGoalText(Vec2 at, const std::string& stored, const std::string& fallback) {
     return addTranslatedLabel(content(), {.at = at, .anchor = {0, 0.5f}}, stored.empty() ? fallback : stored,
-                              {.font = "comicbd_0.ttf", .size = 150, .color = kInk, .box = {500, 70}});
+                              {.font = "comicbd_0.ttf", .size = 150, .color = kInk, .box = {500, 54}});
 }
 
 void ResultPopup::pressToLeave(Sprite& button, void (*sound)(), Seconds delay, std::function<void()> way) {

@@ -113,7 +113,7 @@ void SuccessPopup::Create_PlayArea() {
 void SuccessPopup::addTitle() {
     auto& plate =
         content().add<Sprite>({.at = {520, 668}, .tag = 0, .scale = 4, .visible = false}, "SP_PopupTitle.png");
-    addTranslatedLabel(plate, {.at = {176, 52}}, "Success", boardStyle(45, kWhite, {212, 50}));
+    addTranslatedLabel(plate, {.at = {176, 52}}, "Success", boardStyle(45, kWhite, {212, 40}));
     plate.run(
         wait(kTitleAt), appear(), [] { audio().playEffect("success sound.mp3"); }, scaleTo(500ms, 1));
 
@@ -141,7 +141,7 @@ void SuccessPopup::addLevelCoins() {
 void SuccessPopup::addDiamond() {
     Layer& board = content();
     auto& caption = addTranslatedLabel(board, {.at = {255, 388 - kDrop}, .anchor = {0, 0.5f}, .visible = false},
-                                       "Completion Reward", boardStyle(44, kInk, {90, 45}));
+                                       "Completion Reward", boardStyle(44, kInk, {108, 45}));
     auto& amount = board.add<Label>({.at = {248, 340 - kDrop}, .anchor = {0, 0.5f}, .visible = false}, "+1",
                                     TextStyle{.font = "comicbd_0.ttf", .size = 25, .color = kInk});
     auto& shadow = board.add<Sprite>({.at = {309, 337 - kDrop}, .z = 1}, "SP_DiamondShadow.png");
@@ -170,7 +170,7 @@ void SuccessPopup::addDoubleReward() {
     doubleReward_->add<Sprite>({.at = {-6, 36}}, "SP_Video.png");
     doubleReward_->add<Sprite>({.at = {-6, 36}}, "SP_VideoIcon.png").run(pulseForever());
     addTranslatedLabel(*doubleReward_, {.at = {25, 56}, .anchor = {0, 0.5f}, .rotation = -5}, "Double Your Reward",
-                       boardStyle(45, kWhite, {172, 26}));
+                       boardStyle(45, kWhite, {156, 24}));
     doubleReward_
         ->add<Label>({.at = {124, 39}, .rotation = -5}, "\u00d72", TextStyle{.font = "comicbd_0.ttf", .size = 25})
         .run(pulseForever());

@@ -46,19 +46,20 @@ void WellCome::Create_PlayArea() {
 
     auto& title = layer.add<Sprite>({.at = {417, 647}}, "WC_popupTitle.png");
     addTranslatedLabel(title, {.at = {229, 52}}, "Get Ready To Play",
-                       boardText(50, {250, 45}, kWhite, {.color = kBlack, .width = 2}));
+                       boardText(50, {250, 38}, kWhite, {.color = kBlack, .width = 2}));
     layer.add<Sprite>({.at = {407, 353}, .z = 2, .scale = 0.9f}, "WC_girl.png");
 
     auto& level = layer.add<Sprite>({.at = {141, 372}}, "WC_popup-2.png");
     level.add<Label>({.at = {162, 387}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
-                     inPlayersLanguage(boardText(60, {210, 60}, kInk, kWhiteEdge)));
+                     inPlayersLanguage(boardText(60, {200, 48}, kInk, kWhiteEdge)));
     level.add<Sprite>({.at = {97, 283}, .scale = 1.2f}, "WC_UserIcon.png");
     level.add<Sprite>({.at = {99, 201}, .scale = 1.2f}, "WC_Coin.png");
     level.add<Sprite>({.at = {98, 122}, .scale = 1.2f}, "WC_watch.png");
-    level.add<Label>({.at = {222, 283}}, fmt::format("{}", globals.LevelTotalCustomer), boardText(60, {150, 55}));
-    level.add<Label>({.at = {222, 201}}, fmt::format("{}", globals.LevelCoinTarget), boardText(60, {150, 55}));
-    level.add<Label>({.at = {222, 122}}, fmt::format("{:02}:{:02}", globals.LevelMinute, globals.LevelSecond),
-                     boardText(60, {150, 55}));
+    // The figures keep a margin from the plate's right rim as wide as the icons keep from its left one.
+    level.add<Label>({.at = {210, 283}}, fmt::format("{}", globals.LevelTotalCustomer), boardText(60, {130, 55}));
+    level.add<Label>({.at = {210, 201}}, fmt::format("{}", globals.LevelCoinTarget), boardText(60, {130, 55}));
+    level.add<Label>({.at = {210, 122}}, fmt::format("{:02}:{:02}", globals.LevelMinute, globals.LevelSecond),
+                     boardText(60, {130, 55}));
 
     play_ = &layer.add<Sprite>({.at = {137, 201}, .scale = 1.2f}, "PU_PlayButton.png");
     play_->run(forever(scaleTo(200ms, 1.2f), scaleTo(200ms, 1)));

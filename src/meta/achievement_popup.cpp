@@ -28,6 +28,9 @@ constexpr Color kRowRed{205, 37, 23};
 
 std::shared_ptr<AchievementPopup> keptFromStart;
 
+/// A row's title stands above its stitching, below the rim and short of the claim button.
+constexpr Size kTitleBox{410, 32};
+
 TextStyle whiteOnButton(float size, Size box) {
     return {.font = "comicbd_0.ttf", .size = size, .outline = {.color = kBlack, .width = 2}, .box = box};
 }
@@ -80,7 +83,7 @@ void AchievementPopup::addRow(int position, float y) {
                         .size = 40,
                         .color = kRowRed,
                         .outline = {.color = kWhite, .width = 1},
-                        .box = {450, 50}});
+                        .box = kTitleBox});
     auto& trophy = holder.add<Sprite>({.at = {60, h.height / 2 - 5}}, "AC_Trophy.png");
     auto& rays = trophy.add<Sprite>({.at = trophy.center(), .z = -1, .scale = 0.8f}, "RecomRaysPlayArea.png");
     turnForever(rays, 5s);
@@ -89,7 +92,7 @@ void AchievementPopup::addRow(int position, float y) {
                                 .size = 20,
                                 .color = {20, 90, 220},
                                 .outline = {.color = kWhite, .width = 1},
-                                .box = {50, 50}});
+                                .box = {40, 18}});
     row.diamond = &holder.add<Sprite>({.at = {140, h.height / 2 - 35}, .z = 1, .tag = kDiamondTag, .scale = 0.7f},
                                       "SP_Diamond.png");
 
@@ -101,7 +104,7 @@ void AchievementPopup::addRow(int position, float y) {
     claim.add<Sprite>({.at = claim.center()}, "AC_BtnLine.png");
     claim.add<Sprite>({.at = {30, 25}}, "AC_BtnCoin.png");
     row.claimLabel = &addTranslatedLabel(claim, {.at = {b.width / 2, b.height - 25}, .z = 1, .tag = kClaimLabelTag},
-                                         entry.complete ? "Claim" : "Reward", whiteOnButton(30, {120, 30}));
+                                         entry.complete ? "Claim" : "Reward", whiteOnButton(30, {120, 26}));
     claim.add<Label>({.at = {b.width / 2 + 10, 25}}, std::to_string(entry.coins), whiteOnButton(30, {120, 30}));
 
     auto& back = holder.add<Sprite>({.at = {h.width / 2 - 20, h.height / 2 - 30}}, "AC_ProgressBack.png");

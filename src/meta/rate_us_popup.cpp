@@ -46,11 +46,11 @@ RateUsPopup::RateUsPopup()
                                  {.size = 25, .outline = {174, 32, 6}, .box = {280, 125}, .sizeInOtherLanguages = 25});
     auto& message =
         addPromptLabel(content_, {.at = {550, 402}}, "Then Please Rate Us & Give Your Precious Review!",
-                       {.size = 35, .outline = {145, 56, 27}, .box = {550, 100}, .sizeInOtherLanguages = 40});
+                       {.size = 35, .outline = {145, 56, 27}, .box = {500, 90}, .sizeInOtherLanguages = 40});
     addPromptLabel(no_, {.at = {94, 40}}, "Later",
-                   {.size = 30, .outline = {0, 67, 144}, .box = {120, 65}, .sizeInOtherLanguages = 30});
+                   {.size = 30, .outline = {0, 67, 144}, .box = {110, 40}, .sizeInOtherLanguages = 30});
     addPromptLabel(yes_, {.at = {94, 40}}, "5 Star",
-                   {.size = 30, .outline = {198, 64, 4}, .box = {120, 65}, .sizeInOtherLanguages = 30});
+                   {.size = 30, .outline = {198, 64, 4}, .box = {110, 40}, .sizeInOtherLanguages = 30});
 
     title.run(popIn(1s, 1.5f));
     message.run(popIn(1.2s, 1.5f));

@@ -51,7 +51,7 @@ SettingsPopup::SettingsPopup()
 
 void SettingsPopup::Create_PlayArea() {
     auto& frame = content().add<Sprite>({.at = {517, 418}, .tag = 0}, "Settings_Popup.png");
-    addTranslatedLabel(frame, {.at = {294, 489}, .tag = 0}, "Settings", labelStyle(38, kWhite, {145, 38}));
+    addTranslatedLabel(frame, {.at = {294, 489}, .tag = 0}, "Settings", labelStyle(38, kWhite, {145, 30}));
     addTranslatedLabel(content(), {.at = Vec2{520, 581} + kParked}, "Connect", labelStyle(70, kInk, {200, 45}));
     addTranslatedLabel(content(), {.at = inPlayArea_ ? kParked : Vec2{601, 365}}, "Sound",
                        labelStyle(22, kInk, {83, 45}));
@@ -112,7 +112,7 @@ SettingsPopup::Switch SettingsPopup::addSwitch(float x, const char* knobName) {
                                                                  .size = 45,
                                                                  .color = kInk,
                                                                  .outline = {.color = kWhite, .width = 1},
-                                                                 .box = {70, 50}})),
+                                                                 .box = {64, 32}})),
                    .knobName = knobName};
     showSwitch(control, true);
     return control;

@@ -34,10 +34,11 @@ UpdateAppPopup::UpdateAppPopup()
       yes_(picture_.add<Sprite>({.at = {342, 65}, .scale = 0}, "Update_BtnYes.png")),
       no_(picture_.add<Sprite>({.at = {129, 65}, .scale = 0}, "Update_BtnNo.png")) {
     announceScreen("brevastolk : UpdateAppPopup");
-    title_ = &addPromptLabel(picture_, {.at = {233, 343}}, "UPDATE", {.size = 45, .outline = {174, 32, 6}});
+    title_ = &addPromptLabel(picture_, {.at = {233, 343}}, "UPDATE",
+                             {.size = 45, .outline = {174, 32, 6}, .box = {190, 40}});
     message_ = &addPromptLabel(picture_, {.at = {253, 193}, .scale = 0},
                                "Please Download New Version Available From Play Store.",
-                               {.size = 38, .outline = {145, 56, 27}, .box = {400, 130}});
+                               {.size = 38, .outline = {145, 56, 27}, .box = {330, 100}});
     addButtonWord(yes_, "Yes", {198, 64, 4});
     addButtonWord(no_, "No", {0, 67, 144});
     PauseMethod();

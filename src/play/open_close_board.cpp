@@ -10,9 +10,10 @@ namespace parvola {
 ShopOpenClose::ShopOpenClose(ShopFloor& shop)
     : shop_(shop),
       board_(add<Sprite>({.at = {900, 1800}, .anchor = {0.5f, 1}}, "SOC_ShopStatus_O.png")),
+      // The word keeps to the plank's lower part, below the top panel's timer that hides the plank's upper corner.
       label_(addTranslatedLabel(
-          board_, {.at = {103.75f, 50.25f}}, "Open",
-          {.font = "Arial Rounded MT Bold.ttf", .size = 50, .outline = {kBlack, 2}, .box = {150, 100}})),
+          board_, {.at = {103.75f, 50.25f}, .anchor = {0.5f, 0.7f}}, "Open",
+          {.font = "Arial Rounded MT Bold.ttf", .size = 50, .outline = {kBlack, 2}, .box = {150, 46}})),
       sparkle_(AddParticle(board_, "openCloseBoardParticle.plist", {board_.size().width / 2, 40},
                            {.stopped = true, .z = 10})),
       touches_(listenForTouches({.began = [](Vec2) { return true; }, .swallows = true})) {

@@ -73,8 +73,11 @@ PlayAreaTopPanel::PlayAreaTopPanel(ShopFloor& shop) : shop_(shop) {
 
     musicButton_ = &background.add<Sprite>({.at = {517, 22}}, "PA_TopPanel_MusicBG.png");
     clockButton_ = &background.add<Sprite>({.at = {630, 22}}, "PA_TopPanel_ClockBG.png");
-    musicStock_ = &musicButton_->add<Label>({.at = {59, 22}, .z = 10, .anchor = {0, 0.5f}}, "0", counterStyle(40));
-    clockStock_ = &clockButton_->add<Label>({.at = {59, 22}, .z = 10, .anchor = {0, 0.5f}}, "0", counterStyle(40));
+    // A stock keeps inside the dark window at the button's right end.
+    TextStyle stock = counterStyle(40);
+    stock.box = {30, 24};
+    musicStock_ = &musicButton_->add<Label>({.at = {59, 22}, .z = 10, .anchor = {0, 0.5f}}, "0", stock);
+    clockStock_ = &clockButton_->add<Label>({.at = {59, 22}, .z = 10, .anchor = {0, 0.5f}}, "0", stock);
     // The stock shows from the start: behind the upgrade overlay, before its Start refreshes it.
     UpdateMusicTimerCount();
 

@@ -18,10 +18,11 @@ WalkthroughOverlay::WalkthroughOverlay(Node& shopLayer, const OverlayLook& look,
       hints_(hints),
       panel_(
           shopLayer.add<Sprite>({.at = look.panelAbove, .z = look.panelZ}, "shop_1_Walkthrough_Instruction_Panel.png")),
+      // The plank lies in the lower part of its picture: the text's box hangs below the picture's centre.
       text_(panel_.add<Label>(
-          {.at = panel_.center()}, "",
+          {.at = panel_.center(), .anchor = {0.5f, 1.14f}}, "",
           TextStyle{
-              .font = "comicbd_0.ttf", .size = 30, .color = {193, 50, 2}, .outline = {kWhite, 3}, .box = {660, 100}})),
+              .font = "comicbd_0.ttf", .size = 30, .color = {193, 50, 2}, .outline = {kWhite, 3}, .box = {450, 36}})),
       spotlight_(shopLayer.add<Sprite>({.z = look.spotlightZ, .scale = 20, .opacity = 0}, "RoundHintImage.png")),
       ring_(spotlight_.add<Sprite>({.at = spotlight_.center(), .visible = false},
                                    "Common_WalkThrough_IndicationEffect.png")),

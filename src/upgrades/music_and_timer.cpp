@@ -40,13 +40,15 @@ MusicAndTimer::MusicAndTimer(Upgrade& overlay)
     auto& picture = board.add<Sprite>({.at = {220, 238}}, music_ ? "M_Timer_Music.png" : "M_Timer_Watch.png");
     picture.run(forever(scaleTo(500ms, 1.1f, backOut), scaleTo(500ms, 1, backIn), wait(1s)));
     auto& diamond = board.add<Sprite>({.at = {214, 67}}, "M_Timer_Diamond.png");
-    addTranslatedLabel(diamond, {.at = diamond.center() + Vec2{25, 0}}, "+5 Stokes!", upcjb(40, kLightBlue, {190, 40}));
+    addTranslatedLabel(diamond, {.at = diamond.center() + Vec2{25, 0}}, "+5 Stokes!", upcjb(40, kLightBlue, {144, 28}));
 
     ScaleInOutEffect(buy_);
-    buy_.add<Label>({.at = buy_.center() - Vec2{40, 0}}, "50", upcjb(25, kWhite, {190, 40}));
-    addTranslatedLabel(buy_, {.at = buy_.center() + Vec2{20, 0}}, "BUY", upcjb(55, kLightBlue, {190, 40}));
+    buy_.add<Label>({.at = buy_.center() - Vec2{40, 0}}, "50", upcjb(25, kWhite, {34, 26}));
+    // BUY fills the face between the price's badge and the pill's round end: its box reaches further right than left.
+    addTranslatedLabel(buy_, {.at = buy_.center() + Vec2{20, 0}, .anchor = {0.34f, 0.5f}}, "BUY",
+                       upcjb(55, kLightBlue, {110, 36}));
 
-    addTranslatedLabel(board, {.at = {521, 351}}, music_ ? "JUKEBOX" : "EXTRA HOUR", upcjb(60, kTitleBlue, {400, 80}));
+    addTranslatedLabel(board, {.at = {521, 351}}, music_ ? "JUKEBOX" : "EXTRA HOUR", upcjb(60, kTitleBlue, {400, 64}));
     addTranslatedLabel(
         board, {.at = {516, 247}},
         music_ ? "MAKES YOUR CUSTOMERS SUPER HAPPY FOR A LIMITED TIME!" : "KEEP YOUR SHOP OPEN FOR AN EXTRA HOUR!",

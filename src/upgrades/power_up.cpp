@@ -115,12 +115,14 @@ PowerUp::PowerUp(HubScreens& hub)
 void PowerUp::Create_PlayArea() {
     auto& board = content_.add<Sprite>({.at = {513, 650}, .tag = 0}, "PU_Marvent.png");
     addTranslatedLabel(board, {.at = {174, 49}}, "POWER UP", gameFont(55, {247, 38}));
+    // The level's words stand on the ribbon's lower edge, on a tag of their own.
+    board.add<Sprite>({.at = {180, 1}}, "PU_LevelTag.png");
     board.add<Label>({.at = {180, 1}}, fmt::format("{} {}", MultiLanguage("LEVEL"), globals.whichLevel),
-                     inPlayersLanguage(onBackdrop(gameFont(55, {150, 31}))));
+                     inPlayersLanguage(onBackdrop(gameFont(55, {128, 24}))));
     addTranslatedLabel(content_, {.at = {526, 198 + 30}, .tag = 0}, "SELECT ANY ONE POWER UP",
-                       onBackdrop(gameFont(100, {260, 26})));
+                       onBackdrop(gameFont(100, {260, 24})));
     for (int index = 0; index < 3; ++index) addSlot(index);
-    addTranslatedLabel(start_, {.at = start_.center()}, "START GAME", gameFont(60, {190, 50}));
+    addTranslatedLabel(start_, {.at = start_.center()}, "START GAME", gameFont(60, {190, 34}));
     for (const auto& child : content_.children()) child->setScale(0);
     InfoAboutPowerUP();
 }
@@ -140,7 +142,7 @@ void PowerUp::addSlot(int index) {
                                          TextStyle{.font = "comicbd_0.ttf", .size = 25});
     if (index == 0) {
         slot.status->setPicture("PU_watch-ad.png");
-        addTranslatedLabel(*slot.status, {.at = {106, 24}}, "Watch Ad to get it", gameFont(55, {110, 40}));
+        addTranslatedLabel(*slot.status, {.at = {106, 24}}, "Watch Ad to get it", gameFont(55, {108, 30}));
     } else {
         slot.status->add<Sprite>({.at = {46, 23}}, "PU_Diamond.png");
         slot.status->add<Label>({.at = {102, 24}}, fmt::format("{}", kRefillPrice),

@@ -53,7 +53,7 @@ UpgradePopup::UpgradePopup(Upgrade& overlay, UpgradeHost& shop)
       close_(content_.add<Sprite>({.at = {848, 591}, .z = 1}, "Upgrade_popup_close.png")),
       picture_(content_.add<Sprite>({.at = {325, 393}, .z = 1}, "Upgrade_popup_item.png")),
       text_(content_.add<Label>({.at = {612, 407}, .z = 1}, "",
-                                textStyle({350, 200}, {193, 50, 2}, {.color = kWhite, .width = 1}))) {
+                                textStyle({316, 200}, {193, 50, 2}, {.color = kWhite, .width = 1}))) {
     announceScreen("Tovaline : UpgradePopup");
     add<Sprite>({.at = kWindowCenter}, "Complete_PopupBg_Dark.png");
     content_.add<Sprite>({.at = kWindowCenter}, "Upgrade_popup_bg.png");

@@ -37,6 +37,9 @@ void InsufficientGems::Create_PlayArea_With(bool coins, bool gems, bool tools) {
     kind_ = Wallet::Coins;
     if (!coins && gems) kind_ = Wallet::Diamonds;
     if (!coins && !gems && tools) kind_ = Wallet::Tools;
+    // The title lies between the icing and the plate of the message; the message keeps inside that plate.
+    constexpr Size kTitleBox{363, 44};
+    constexpr Size kMessageBox{450, 78};
     const Lack& lack = kLacks.at(static_cast<int>(*kind_));
     content().add<Sprite>({.at = {510, 431}}, lack.popup);
     storeButton_ = &content().add<Sprite>({.at = {515, 309}}, lack.storeButton);
@@ -47,9 +50,9 @@ void InsufficientGems::Create_PlayArea_With(bool coins, bool gems, bool tools) {
                         .size = 40,
                         .color = kInk,
                         .outline = {.color = kWhite, .width = 2},
-                        .box = {363, 56}});
+                        .box = kTitleBox});
     addTranslatedLabel(content(), {.at = {521, 411}}, lack.message,
-                       {.font = "comicbd_0.ttf", .size = 40, .color = kInk, .box = {450, 78}});
+                       {.font = "comicbd_0.ttf", .size = 40, .color = kInk, .box = kMessageBox});
 }
 
 void InsufficientGems::onTap(Vec2 at) {

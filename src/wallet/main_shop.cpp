@@ -97,6 +97,13 @@ TextStyle comic(float size, Color color, Size box) {
     return {.font = "comicbd_0.ttf", .size = size, .color = color, .box = box};
 }
 
+/// A tab's word changes colour and keeps its box, so that it stays clear of the icon beside it.
+void recolour(Label& label, Color color) {
+    TextStyle style = label.style();
+    style.color = color;
+    label.restyle(std::move(style));
+}
+
 bool isResting(const Sprite& card) { return card.color().r != kWhite.r; }
 
 }  // namespace
@@ -105,10 +112,12 @@ MainShop::MainShop()
     : Popup("Quorrin  : MainShop", {.dimmerFade = 300ms, .contentAnchor = {0.5f, 0.2f}}),
       sections_{makeSection(0), makeSection(1), makeSection(2)} {
     addCloseButton({937, 614});
+    // The tabs stand in front of a rail, so that nothing of the screen behind shows between them.
+    content().add<Sprite>({.at = {518, 662}, .z = -1}, "MS_TabRail.png");
     buildClock();
     // Before a section is chosen the coins show, though their tab still answers a tap.
     sections_[0].tab.setPicture(kHighlightTab);
-    sections_[0].tabLabel.restyle({.color = kWhite});
+    recolour(sections_[0].tabLabel, kWhite);
     sections_[0].layer.setPosition({});
     if (store().getBool(keys::kStoreCoolDownRunning)) {
         setAllCards(true);
@@ -121,7 +130,8 @@ MainShop::Section MainShop::makeSection(int index) {
     auto& tab = content().add<Sprite>({.at = {offer.tabX, 646}}, kSimpleTab);
     auto& thumb = content().add<Sprite>({.at = {offer.tabX - offer.thumbShift, 646}, .z = 2, .tag = 1111 * (index + 1)},
                                         offer.thumb);
-    auto& tabLabel = addTranslatedLabel(tab, {.at = {103, 38}}, offer.tabText, comic(30, kTabInk, {120, 40}));
+    // The tab's word keeps clear of the icon at its left and of the board that covers the tab's foot.
+    auto& tabLabel = addTranslatedLabel(tab, {.at = {103, 38}}, offer.tabText, comic(30, kTabInk, {110, 28}));
     auto& layer = content().add<Layer>({.at = kParked});
     layer.add<Sprite>({.at = {516, 384}}, "MS_PopUp.png");
     auto& card = layer.add<Sprite>({.at = {521, 378}}, "MS_PopUp2.png");
@@ -142,7 +152,7 @@ void MainShop::buildCard(int index, Sprite& card) {
     }
     auto& video = card.add<Sprite>({.at = {71, 43}}, "MS_VideoIcon.png");
     video.add<Label>({.at = {171, 28}}, MultiLanguage(offer.offerText),
-                     TextStyle{.font = kSystemFont, .size = 40, .color = kTabInk, .box = {174, 42}});
+                     TextStyle{.font = kSystemFont, .size = 40, .color = kTabInk, .box = {174, 36}});
 }
 
 void MainShop::buildClock() {
@@ -164,7 +174,7 @@ void MainShop::ResetBtn() {
         section.tab.setPicture(kSimpleTab);
         section.tab.setOpacity(kOpaque);
         section.layer.setPosition(kParked);
-        section.tabLabel.restyle({.color = kTabInk});
+        recolour(section.tabLabel, kTabInk);
     }
 }
 
@@ -172,7 +182,7 @@ void MainShop::select(Section& section) {
     section.tab.setOpacity(kSelectedTab);
     section.tab.setPicture(kHighlightTab);
     section.layer.setPosition({});
-    section.tabLabel.restyle({.color = kWhite});
+    recolour(section.tabLabel, kWhite);
 }
 
 void MainShop::WhichShopOpen(int section) {

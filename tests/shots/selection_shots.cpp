@@ -71,6 +71,20 @@ TEST_F(SelectionShots, selection_in_russian) {
     globals.LanguageID = kDefaultLanguage;
 }
 
+TEST(Shots, selection_early_unlock_in_german) {
+    for (const int shop : {0, 2}) {
+        Game game{{.draws = true}};
+        globals.LanguageID = 19;
+        globals.WHICHPARVOLA = 1;
+        goTo(Route::ShopSelection);
+        game.advance(2.5s);
+        tapButton(game, kEarlyUnlockActionTag + shop);
+        game.advance(1s);
+        game.screenshot("selection_early_unlock_in_german_" + std::to_string(shop + 1));
+    }
+    globals.LanguageID = kDefaultLanguage;
+}
+
 TEST_F(SelectionShots, selection_all_open) {
     for (const int shop : {0, 1, 2}) store().setBool(keys::shopOpened(shop), true);
     visit();

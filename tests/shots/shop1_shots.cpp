@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <tuple>
 
 #include "kit/routes.h"
 #include "state/globals.h"
@@ -142,6 +143,17 @@ TEST(Shots, shop1_in_play) {
     game.tap("FS_Pause.png");
     game.advance(1s);
     game.screenshot("shop1_pause");
+}
+
+TEST(Shots, shop1_results) {
+    for (const auto& [won, column, name] : {std::tuple{true, 13, "shop1_success"}, std::tuple{false, 13, "shop1_fail"},
+                                            std::tuple{false, 29, "shop1_fail_russian"}}) {
+        Game game{{.draws = true, .shop = 1, .level = 2}};
+        globals.LanguageID = column;
+        playOutTheLevel(game, shop1Of(game), won ? 30.0f : 2.0f);
+        game.screenshot(name);
+    }
+    globals.LanguageID = kDefaultLanguage;
 }
 
 }  // namespace parvola

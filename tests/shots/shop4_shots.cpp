@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/services/store.h"
 #include "kit/routes.h"
 #include "state/globals.h"
@@ -62,11 +64,14 @@ TEST(Shots, shop4_in_play) {
 }
 
 TEST(Shots, shop4_results) {
-    for (const bool won : {true, false}) {
+    for (const auto& [won, column, name] : {std::tuple{true, 13, "shop4_success"}, std::tuple{false, 13, "shop4_fail"},
+                                            std::tuple{false, 29, "shop4_fail_russian"}}) {
         Game game{{.draws = true, .shop = 4, .level = 2}};
+        globals.LanguageID = column;
         playOutTheLevel(game, shop4Of(game), won ? 30.0f : 2.0f);
-        game.screenshot(won ? "shop4_success" : "shop4_fail");
+        game.screenshot(name);
     }
+    globals.LanguageID = kDefaultLanguage;
 }
 
 }  // namespace parvola

@@ -1,5 +1,6 @@
 #include "engine/services/store.h"
 #include "state/balances.h"
+#include "state/globals.h"
 #include "state/keys.h"
 #include "upgrades/overlay_access.h"
 
@@ -45,6 +46,17 @@ TEST(Shots, upgrade_popups) {
             game.tap("M_Timer_BUYBtn.png");
         },
         "boost_popup_bought_time", 1.7s);
+    for (const auto& language : {std::pair{4, "_french"}, std::pair{29, "_russian"}}) {
+        const int column = language.first;
+        shoot(
+            5,
+            [column](Game& game, Parvola_4&) {
+                globals.LanguageID = column;
+                game.tap("shop_1_music_powerup_btn.png");
+            },
+            std::string("boost_popup_music") + language.second);
+    }
+    globals.LanguageID = kDefaultLanguage;
 }
 
 }  // namespace parvola
