@@ -17,9 +17,9 @@
 #include "state/challenges.h"
 #include "state/globals.h"
 #include "state/keys.h"
-#include "state/level_result.h"
 #include "support/hub_road.h"
 #include "support/label_fit.h"
+#include "support/level_record.h"
 #include "support/shop_player.h"
 #include "support/stand_in_shop.h"
 #include "upgrades/overlay_access.h"
@@ -35,16 +35,6 @@ struct Place {
     GameOptions options{};
 };
 
-void tapButton(Game& game, int actionTag) {
-    const Button* found = nullptr;
-    game.scene().walk([&](Node& node) {
-        const auto* candidate = dynamic_cast<const Button*>(&node);
-        if (candidate && candidate->actionTag() == actionTag) found = candidate;
-    });
-    ASSERT_TRUE(found) << "no button " << actionTag;
-    game.tap(*found);
-}
-
 void visitTheSelection(Game& game) {
     globals.WHICHPARVOLA = 1;
     goTo(Route::ShopSelection);
@@ -53,24 +43,18 @@ void visitTheSelection(Game& game) {
 
 /// A won level 12 and a lost level 7, with figures of every width that they may take.
 void recordAWin() {
-    globals.whichLevel = 12;
-    setCurLevel_TargetCustomer(18);
-    setCurLevel_ServedCustomer(18);
-    setCurLevel_GetCoin(157);
-    setCurLevel_GetTips(19);
-    setCurLevel_GetStar(3);
-    for (int star = 1; star <= 3; ++star) setCurLevel_GetPerStarCoin(star, 10 * star);
-    setCurLevel_RemainingTime(1, 5);
+    record({.level = 12,
+            .target = 18,
+            .served = 18,
+            .coins = 157,
+            .tips = 19,
+            .stars = 3,
+            .minutesLeft = 1,
+            .secondsLeft = 5});
 }
 
 void recordALoss() {
-    globals.whichLevel = 7;
-    setCurLevel_TargetCustomer(10);
-    setCurLevel_ServedCustomer(6);
-    setCurLevel_GetCoin(31);
-    setCurLevel_GetTips(14);
-    setCurLevel_RemainingTime(0, 0);
-    setCur_GoalTaskPerformNameFail("Serve 2 chocolate cones.");
+    record({.level = 7, .target = 10, .served = 6, .coins = 31, .tips = 14, .failedGoal = "Serve 2 chocolate cones."});
 }
 
 Place success(int shopNumber) {
@@ -131,7 +115,7 @@ Place earlyUnlock(int shop) {
     return {std::array{"early unlock of shop 1", "early unlock of shop 2", "early unlock of shop 3"}.at(shop),
             [shop](Game& game) {
                 visitTheSelection(game);
-                tapButton(game, kEarlyUnlockActionTag + shop);
+                game.tapButton(kEarlyUnlockActionTag + shop);
                 game.advance(1s);
             }};
 }
@@ -196,7 +180,7 @@ const std::vector<Place>& places() {
         {"locked shop's message",
          [](Game& game) {
              visitTheSelection(game);
-             tapButton(game, kShopActionTag + 1);
+             game.tapButton(kShopActionTag + 1);
              game.advance(1s);
          }},
         earlyUnlock(0),

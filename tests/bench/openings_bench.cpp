@@ -86,17 +86,6 @@ void benchScenes() {
     for (const auto& [name, times] : scenes) reportWorst("building " + name, times, kSceneBudget);
 }
 
-/// Taps the button of that action tag.
-void tapButton(Game& game, int actionTag) {
-    const Button* found = nullptr;
-    game.scene().walk([&](Node& node) {
-        const auto* candidate = dynamic_cast<const Button*>(&node);
-        if (candidate && candidate->actionTag() == actionTag) found = candidate;
-    });
-    if (!found) throw std::logic_error(fmt::format("no button {}", actionTag));
-    game.tap(*found);
-}
-
 double inHub(int reach, const std::function<void(Game&)>& open) {
     Game game{{.draws = true}};
     enterHub(game, reach);
@@ -178,8 +167,7 @@ const std::vector<Opening>& openings() {
         {"the daily reward", addedToSelection<DailyReward>},
         {"the surprise gift", addedToSelection<SurpriseGift>},
         {"the update popup", addedToSelection<UpdateAppPopup>},
-        {"the early unlock",
-         [] { return inSelection([](Game& game) { tapButton(game, kEarlyUnlockActionTag + 1); }); }},
+        {"the early unlock", [] { return inSelection([](Game& game) { game.tapButton(kEarlyUnlockActionTag + 1); }); }},
         {"the store",
          [] {
              return overALevel([](Game&, const StandInShop& shop) { openStore(shop.layer(), 100, Wallet::Coins); });

@@ -4,6 +4,7 @@
 #include "state/globals.h"
 #include "state/level_result.h"
 #include "support/game.h"
+#include "support/level_record.h"
 #include "support/stand_in_shop.h"
 
 namespace parvola {
@@ -11,24 +12,18 @@ namespace {
 
 /// A good level 12: eight of eight served, 57 coins with 9 of tips, three stars, 1:05 left.
 void recordAWin() {
-    globals.whichLevel = 12;
-    setCurLevel_TargetCustomer(8);
-    setCurLevel_ServedCustomer(8);
-    setCurLevel_GetCoin(57);
-    setCurLevel_GetTips(9);
-    setCurLevel_GetStar(3);
-    for (int star = 1; star <= 3; ++star) setCurLevel_GetPerStarCoin(star, 10 * star);
-    setCurLevel_RemainingTime(1, 5);
+    record({.level = 12,
+            .target = 8,
+            .served = 8,
+            .coins = 57,
+            .tips = 9,
+            .stars = 3,
+            .minutesLeft = 1,
+            .secondsLeft = 5});
 }
 
 void recordALoss() {
-    globals.whichLevel = 7;
-    setCurLevel_TargetCustomer(10);
-    setCurLevel_ServedCustomer(6);
-    setCurLevel_GetCoin(31);
-    setCurLevel_GetTips(4);
-    setCurLevel_RemainingTime(0, 0);
-    setCur_GoalTaskPerformNameFail("Serve 2 chocolate cones.");
+    record({.level = 7, .target = 10, .served = 6, .coins = 31, .tips = 4, .failedGoal = "Serve 2 chocolate cones."});
 }
 
 void showSuccess(Game& game, int shopNumber) {

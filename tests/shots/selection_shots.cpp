@@ -9,17 +9,6 @@
 namespace parvola {
 namespace {
 
-/// Taps the button of that action tag.
-void tapButton(Game& game, int actionTag) {
-    const Button* found = nullptr;
-    game.scene().walk([&](Node& node) {
-        const auto* candidate = dynamic_cast<const Button*>(&node);
-        if (candidate && candidate->actionTag() == actionTag) found = candidate;
-    });
-    ASSERT_TRUE(found) << "no button " << actionTag;
-    game.tap(*found);
-}
-
 struct SelectionShots : testing::Test {
     Game game{{.draws = true}};
 
@@ -33,7 +22,7 @@ struct SelectionShots : testing::Test {
 TEST_F(SelectionShots, selection) {
     visit();
     game.screenshot("selection");
-    tapButton(game, kShopActionTag + 1);
+    game.tapButton(kShopActionTag + 1);
     game.advance(1s);
     game.screenshot("selection_locked_message");
     game.drag({900, 400}, {300, 400}, 300ms);
@@ -51,7 +40,7 @@ TEST_F(SelectionShots, selection_store) {
 TEST_F(SelectionShots, selection_early_unlock) {
     store().setInt(keys::kDiamonds, 120);
     visit();
-    tapButton(game, kEarlyUnlockActionTag + 1);
+    game.tapButton(kEarlyUnlockActionTag + 1);
     game.advance(1s);
     game.screenshot("selection_early_unlock");
     game.tap("LS_DaimondPanel.png");
@@ -65,7 +54,7 @@ TEST_F(SelectionShots, selection_in_russian) {
     globals.LanguageID = 29;
     visit();
     game.screenshot("selection_in_russian");
-    tapButton(game, kEarlyUnlockActionTag);
+    game.tapButton(kEarlyUnlockActionTag);
     game.advance(1s);
     game.screenshot("selection_early_unlock_in_russian");
     globals.LanguageID = kDefaultLanguage;
@@ -78,7 +67,7 @@ TEST(Shots, selection_early_unlock_in_german) {
         globals.WHICHPARVOLA = 1;
         goTo(Route::ShopSelection);
         game.advance(2.5s);
-        tapButton(game, kEarlyUnlockActionTag + shop);
+        game.tapButton(kEarlyUnlockActionTag + shop);
         game.advance(1s);
         game.screenshot("selection_early_unlock_in_german_" + std::to_string(shop + 1));
     }

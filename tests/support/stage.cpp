@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "bridge/host_state.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "state/globals.h"
 
@@ -104,6 +105,16 @@ void Stage::tap(const std::string& picture) {
     const Sprite* sprite = find(picture);
     ASSERT_TRUE(sprite) << picture << " is not on screen";
     tap(*sprite);
+}
+
+void Stage::tapButton(int actionTag) {
+    const Button* found = nullptr;
+    scene().walk([&](Node& node) {
+        const auto* candidate = dynamic_cast<const Button*>(&node);
+        if (candidate && candidate->actionTag() == actionTag) found = candidate;
+    });
+    ASSERT_TRUE(found) << "no button " << actionTag;
+    tap(*found);
 }
 
 void Stage::drag(Vec2 from, Vec2 to, Seconds duration) {

@@ -45,6 +45,8 @@ public:
     void tap(const Node& node) { tap(node.toWindow()(node.center())); }
     /// The topmost shown sprite with that picture.
     void tap(const std::string& picture);
+    /// The button of that action tag; it fails the test where none is in the scene.
+    void tapButton(int actionTag);
     void drag(Vec2 from, Vec2 to, Seconds duration = 200ms);
     void key(int keyCode);
 
