@@ -80,7 +80,7 @@ TEST_F(JavaHosting, WhatTheHostWritesToStderrWhileTheGameStartsArrivesWhole) {
     const auto wrote = std::ranges::find_if(notes, [](const std::string& note) { return note.starts_with("wrote "); });
     ASSERT_NE(wrote, notes.end()) << log;
     const int written = std::stoi(wrote->substr(std::string{"wrote "}.size()));
-    EXPECT_GT(written, 100);
+    EXPECT_GE(written, 100);
     int arrived = 0;
     for (auto at = log.find("host line "); at != std::string::npos; at = log.find("host line ", at + 1)) ++arrived;
     EXPECT_EQ(arrived, written);

@@ -9,7 +9,9 @@ public final class HostDriver {
     private static native String hostState();
 
     private static volatile boolean starting = true;
-    private static int linesWritten = 0;
+    private static volatile int linesWritten = 0;
+    /** Lines the host has written before the game starts, so that however late its thread runs, it runs throughout. */
+    private static final int LINES_BEFORE_THE_START = 100;
 
     public static void main(String[] arguments) throws InterruptedException {
         System.load(arguments[0]);
@@ -17,7 +19,10 @@ public final class HostDriver {
         getReward();
         PauseView();
         final Thread chatter = new Thread(HostDriver::chatter);
-        if (arguments[3].equals("chatter")) chatter.start();
+        if (arguments[3].equals("chatter")) {
+            chatter.start();
+            while (linesWritten < LINES_BEFORE_THE_START) Thread.onSpinWait();
+        }
         NativeGame.start(arguments[1], arguments[2], true);
         starting = false;
         switch (arguments[3]) {
@@ -33,11 +38,12 @@ public final class HostDriver {
         NativeGame.stop();
     }
 
-    /** The host's own lines on its stderr, one every 50 microseconds while the game starts. */
+    /** The host's own lines on its stderr, one every 50 microseconds, from before the game starts until it has. */
     private static void chatter() {
         for (long next = System.nanoTime(); starting; next += 50_000) {
             while (System.nanoTime() < next) Thread.onSpinWait();
-            System.err.println("host line " + linesWritten++);
+            System.err.println("host line " + linesWritten);
+            linesWritten = linesWritten + 1;
         }
     }
 
