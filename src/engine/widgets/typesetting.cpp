@@ -17,7 +17,7 @@ constexpr float kSmallestFont = 4;
 constexpr float kShrinkStep = 1.0f / kPixelsPerUnit;
 
 /// Breaks at the layout's font size the text measured at a size of 1.
-void breakLines(TextLayout& layout, MeasuredText& measured, float room, bool breaksWords) {
+void breakAtTheLayoutsSize(TextLayout& layout, MeasuredText& measured, float room, bool breaksWords) {
     layout.lines.clear();
     for (BrokenLine& line : breakLines(measured, room / layout.fontSize, breaksWords))
         layout.lines.push_back({std::move(line.text), line.width * layout.fontSize});
@@ -74,7 +74,7 @@ TextLayout layOut(const std::string& text, const TextStyle& style) {
     TextLayout layout{.face = fonts().faceFor(style.font, text), .fontSize = style.size};
     if (!style.box.hasArea()) {
         MeasuredText measured = measuredIn(layout.face, text);
-        breakLines(layout, measured, std::numeric_limits<float>::infinity(), false);
+        breakAtTheLayoutsSize(layout, measured, std::numeric_limits<float>::infinity(), false);
         measureLines(layout);
         layout.size = extentOf(layout);
         return layout;
@@ -89,7 +89,7 @@ TextLayout layOut(const std::string& text, const TextStyle& style) {
     const auto sizeAt = [&](int steps) { return largest - static_cast<float>(steps) * kShrinkStep; };
     const auto fitsAt = [&](int steps) {
         layout.fontSize = sizeAt(steps);
-        breakLines(layout, measured, style.box.width, style.breaksWords);
+        breakAtTheLayoutsSize(layout, measured, style.box.width, style.breaksWords);
         const Size extent = extentOf(layout);
         return extent.width <= style.box.width && (grows || extent.height <= style.box.height);
     };
