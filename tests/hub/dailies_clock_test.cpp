@@ -84,6 +84,14 @@ std::string withoutDates(Moment moment) {
            setInt(keys::kDailyRewardDay, dayOfMonth) + setInt(keys::kChallengeDrawDay, dayOfMonth);
 }
 
+/// What the starts gave, with blanks where `pattern` has them, between the real dates.
+std::string dated(const std::string& got, const std::string& pattern) {
+    std::string shown;
+    std::size_t next = 0;
+    for (const char wanted : pattern) shown += wanted == ' ' ? ' ' : next < got.size() ? got[next++] : '?';
+    return shown + got.substr(std::min(next, got.size()));
+}
+
 struct Journey {
     const char* what;
     std::vector<Start> starts;
@@ -135,17 +143,10 @@ TEST(Dailies, ComeOnceADateThatTheClockShowsAndNoRealDateGoesWithoutThem) {
             rewards += reward;
             draws += draw;
         }
-        // Blanks where the expected pattern has them, between the real dates.
-        const auto dated = [&expected](const std::string& got) {
-            std::string shown;
-            std::size_t next = 0;
-            for (const char wanted : expected) shown += wanted == ' ' ? ' ' : next < got.size() ? got[next++] : '?';
-            return shown + got.substr(std::min(next, got.size()));
-        };
-        EXPECT_EQ(dated(rewards), expected) << "rewards";
+        EXPECT_EQ(dated(rewards, expected), expected) << "rewards";
         std::string expectedDraws = expected;
         std::ranges::replace(expectedDraws, 'R', 'D');
-        EXPECT_EQ(dated(draws), expectedDraws) << "draws";
+        EXPECT_EQ(dated(draws, expected), expectedDraws) << "draws";
     }
 }
 
