@@ -40,8 +40,6 @@ constexpr int kMoreAppsZ = 100;
 constexpr int kDailyRewardZ = 10001;
 constexpr int kDailyRewardTag = 999;
 constexpr Seconds kDailyRewardDelay = 1.2s;
-constexpr DayKeys kRewardDay{
-    .dayOfMonth = keys::kDailyRewardDay, .date = keys::kDailyRewardDate, .setAside = keys::kDailyRewardDateSetAside};
 
 constexpr std::array kShopConfigs{Parvola_1_Config, Parvola_2_Config, Parvola_3_Config, Parvola_4_Config};
 
@@ -85,17 +83,17 @@ ParvolaSelectionScreen::ParvolaSelectionScreen()
 
 bool ParvolaSelectionScreen::offerDailyReward() {
     const std::tm local = localTime();
-    setAsideDateFarAhead(local, kRewardDay);
-    if (!isNewDay(local, kRewardDay)) return false;
+    putKeptDayRight(local, kDailyRewardDays);
+    if (!isNewDay(local, kDailyRewardDays)) return false;
     const bool offered = store().getBool(keys::kDailyRewardEnabled);
     store().setBool(keys::kDailyRewardEnabled, true);
     if (!offered) {
         // The first visit ever gives nothing, and the day is over for it.
-        keepDay(local, kRewardDay);
+        keepDay(local, kDailyRewardDays);
         return false;
     }
     after(kDailyRewardDelay, [this, local] {
-        add<DailyReward>({.z = kDailyRewardZ, .tag = kDailyRewardTag}, [local] { keepDay(local, kRewardDay); });
+        add<DailyReward>({.z = kDailyRewardZ, .tag = kDailyRewardTag}, [local] { keepDay(local, kDailyRewardDays); });
         EnableTouch();
     });
     return true;

@@ -1,6 +1,5 @@
 #include "state/calendar.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "engine/services/store.h"
@@ -14,27 +13,20 @@ int calendarDay(const std::tm& local) {
     return static_cast<int>(sys_days{date}.time_since_epoch().count());
 }
 
-namespace {
-
-/// Days from `from` to `to`, in a type that a tampered date cannot overflow.
-long long daysBetween(int from, int to) { return static_cast<long long>(to) - from; }
-
-}  // namespace
-
 bool isNewDay(const std::tm& local, const DayKeys& keys) {
-    const int kept = store().getInt(keys.date);
-    if (kept == 0) return store().getInt(keys.dayOfMonth) != local.tm_mday;
-    const int today = calendarDay(local);
-    const long long toSetAside = daysBetween(today, store().getInt(keys.setAside));
-    const bool waitingOutSetAside = toSetAside >= 0 && toSetAside <= kDaysAheadWaitedOut;
-    return today > kept && !waitingOutSetAside;
+    const std::optional<int> kept = store().findInt(keys.date);
+    if (!kept) return store().getInt(keys.dayOfMonth) != local.tm_mday;
+    return calendarDay(local) > *kept;
 }
 
-void setAsideDateFarAhead(const std::tm& local, const DayKeys& keys) {
-    const int kept = store().getInt(keys.date);
-    if (kept == 0 || daysBetween(calendarDay(local), kept) <= kDaysAheadWaitedOut) return;
-    store().setInt(keys.setAside, std::max(kept, store().getInt(keys.setAside)));
-    keepDay(local, keys);
+void putKeptDayRight(const std::tm& local, const DayKeys& keys) {
+    const int today = calendarDay(local);
+    const std::optional<int> kept = store().findInt(keys.date);
+    if (!kept) {
+        store().setInt(keys.date, isNewDay(local, keys) ? today - 1 : today);
+    } else if (static_cast<long long>(*kept) - today > kDaysAheadWaitedOut) {
+        keepDay(local, keys);
+    }
 }
 
 void keepDay(const std::tm& local, const DayKeys& keys) {

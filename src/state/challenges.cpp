@@ -17,9 +17,6 @@ constexpr int kLastCustomerCounter = 8;
 constexpr int kLevelsThatCountStars = 5;
 constexpr int kLastLevelWithoutComboChallenge = 10;
 constexpr int kShuffleLimit = 20;
-constexpr DayKeys kDrawDay{.dayOfMonth = keys::kChallengeDrawDay,
-                           .date = keys::kChallengeDrawDate,
-                           .setAside = keys::kChallengeDrawDateSetAside};
 
 bool isKnown(int type) { return type >= 0 && type < kChallengeTypes; }
 
@@ -45,13 +42,9 @@ int getIsAchievmentCompleted(int type) {
 
 void drawDailyChallenges() {
     const std::tm local = localTime();
-    setAsideDateFarAhead(local, kDrawDay);
-    if (!isNewDay(local, kDrawDay)) {
-        // A save from before the date was kept learns it here.
-        if (store().getInt(keys::kChallengeDrawDate) == 0) keepDay(local, kDrawDay);
-        return;
-    }
-    keepDay(local, kDrawDay);
+    putKeptDayRight(local, kChallengeDrawDays);
+    if (!isNewDay(local, kChallengeDrawDays)) return;
+    keepDay(local, kChallengeDrawDays);
 
     std::vector<int> candidates;
     for (int type = 0; type < kChallengeTypes; ++type) {

@@ -24,7 +24,7 @@ void incAchievment(int type, int a, int b = 0);
 /// The progress of a type; 0 for an unknown one.
 int getIsAchievmentCompleted(int type);
 
-/// Draws three new challenges if the day of the month is not that of the last draw.
+/// Draws three new challenges on a new day (state/calendar.h).
 void drawDailyChallenges();
 ChallengeType dailyChallengeIn(int slot);
 /// Whether one of today's challenges is complete and not yet claimed.

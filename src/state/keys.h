@@ -83,17 +83,15 @@ inline Key challengeCount(int type) { return fmt::format("Archiement_{}_Count", 
 inline Key servesOfCustomer(int customerType) { return fmt::format("Archiement_3_{}_Count", customerType); }
 inline Key dailyChallenge(int slot) { return fmt::format("DailyChallenge{}", slot); }
 inline Key challengeClaimed(int slot) { return fmt::format("FirstTimeComplet{}", slot); }
-/// Beside the day of the month of the last draw: its date, in days since 1970, and a date far ahead that a wrong
-/// clock kept (state/calendar.h).
+/// Beside the day of the month of the last draw: its date, in days since 1970 (state/calendar.h).
 constexpr auto kChallengeDrawDate = "ChangeDailyChallengeDate";
-constexpr auto kChallengeDrawDateSetAside = "ChangeDailyChallengeDateSetAside";
 
-// The daily reward: the day of the month of the last visit that tested it, its date in days since 1970, a date far
-// ahead that a wrong clock kept, and whether the first visit ever has passed. The daily reward and the surprise gift
-// share one video reward flag.
+// The daily reward: the day of the month of the last visit that tested it, its date in days since 1970, and whether
+// the first visit ever has passed. The daily reward and the surprise gift share one video reward flag.
+// Saves of earlier versions may also hold "ChangeDailyRewardDateSetAside" and "ChangeDailyChallengeDateSetAside",
+// dates that a wrong clock had kept; nothing reads them any more.
 constexpr auto kDailyRewardDay = "ChangeDailyReward";
 constexpr auto kDailyRewardDate = "ChangeDailyRewardDate";
-constexpr auto kDailyRewardDateSetAside = "ChangeDailyRewardDateSetAside";
 constexpr auto kDailyRewardEnabled = "IsEnabledDailyReward";
 constexpr auto kGiftVideo = "Item3";
 

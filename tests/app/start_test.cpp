@@ -62,8 +62,8 @@ TEST(Start, AFirstRunSeedsTheWalletAndTheFourShops) {
                               {"UpgradeProfitOrSpeedPercantage13", 20.0f}};
     for (const auto& [key, value] : samples) EXPECT_EQ(store().values().at(key), value) << key;
 
-    // 128 items of 11 keys, 160 levels of 3, 55 walkthrough marks, 10 achievements, and 27 keys besides.
-    EXPECT_EQ(store().values().size(), 128 * 11 + 160 * 3 + 55 + 10 + 27);
+    // 128 items of 11 keys, 160 levels of 3, 55 walkthrough marks, 10 achievements, and 28 keys besides.
+    EXPECT_EQ(store().values().size(), 128 * 11 + 160 * 3 + 55 + 10 + 28);
 }
 
 TEST(Start, ASecondRunRewritesOnlyTheClockAndAnAbandonedRetry) {

@@ -102,7 +102,6 @@ std::string wrapsIn(const std::vector<long long>& before, const std::vector<long
 void pickThePowerUpBox(Game& game) {
     store().setInt(keys::kDailyRewardEnabled, 1);
     store().setInt(keys::kDailyRewardDate, calendarDay(localTime()) - 1);
-    store().setInt(keys::kDailyRewardDateSetAside, 0);
     goTo(Route::ShopSelection);
     game.advance(1.3s + 6.7s);
     auto* reward = firstIn<DailyReward>(game.scene());

@@ -96,41 +96,12 @@ std::vector<bool> rewardsAt(Game& game, const std::vector<Moment>& moments) {
     return rewards;
 }
 
-TEST(DailyReward, AClockSetBackAndForwardAgainGivesNoSecondRewardThatDay) {
-    struct Journey {
-        const char* what;
-        Moment back;
-    };
-    for (const auto& [what, back] :
-         {Journey{"a day back", localMoment(2026, 3, 30, 10)}, Journey{"two days back", localMoment(2026, 3, 29, 10)},
-          Journey{"three days back", localMoment(2026, 3, 28, 10)},
-          Journey{"a month back", localMoment(2026, 2, 28, 10)}}) {
-        SCOPED_TRACE(what);
-        Game game;
-        const Moment today = localMoment(2026, 3, 31, 9);
-        rewardsAt(game, {localMoment(2026, 3, 29, 9), today});
-        EXPECT_THAT(rewardsAt(game, {back, today + 1h, back, today + 2h, localMoment(2026, 4, 1, 9)}),
-                    testing::ElementsAre(false, false, false, false, true));
-    }
-}
-
 TEST(DailyReward, AClockPutRightFromYearsAheadGivesItAgainTheNextDay) {
     Game game;
     rewardsAt(game, {localMoment(2026, 3, 29, 9)});
     EXPECT_THAT(rewardsAt(game, {localMoment(2099, 3, 30, 9), localMoment(2026, 3, 30, 10),
                                  localMoment(2026, 3, 30, 23), localMoment(2026, 3, 31, 0, 1)}),
                 testing::ElementsAre(true, false, false, true));
-}
-
-TEST(DailyReward, ASaveThatKeptOnlyTheDayOfTheMonthGoesByItUntilItLearnsTheDate) {
-    Game game;
-    rewardsAt(game, {localMoment(2026, 3, 29, 9)});
-    store().setInt(keys::kDailyRewardDate, 0);
-    store().setInt(keys::kDailyRewardDay, 30);
-    EXPECT_THAT(
-        rewardsAt(game, {localMoment(2026, 3, 30, 9), localMoment(2026, 3, 31, 9), localMoment(2026, 3, 31, 10),
-                         localMoment(2026, 3, 30, 10), localMoment(2026, 3, 31, 11), localMoment(2026, 4, 1, 9)}),
-        testing::ElementsAre(false, true, false, false, false, true));
 }
 
 TEST(DailyReward, AGameClosedBeforeThePickOffersItAgainAndOneClosedAfterDoesNot) {

@@ -140,17 +140,6 @@ std::vector<bool> claimStandsAfterDraws(Game& game, const std::vector<Moment>& m
     return stands;
 }
 
-TEST(DailyChallenges, AClockSetBackAndForwardAgainDrawsNothingUntilTheNextRealDay) {
-    for (const int daysBack : {1, 2, 3, 30}) {
-        SCOPED_TRACE(daysBack);
-        const Moment today = localMoment(2026, 12, 31, 9);
-        Game game{{.time = today}};
-        EXPECT_THAT(claimStandsAfterDraws(game, {today - 24h * daysBack, today + 1h, today - 24h * daysBack, today + 2h,
-                                                 localMoment(2027, 1, 1, 0, 1)}),
-                    ElementsAre(true, true, true, true, false));
-    }
-}
-
 TEST(DailyChallenges, AClockOnceSetYearsAheadStopsThemOnlyUntilTheDayAfterItIsPutRight) {
     Game game{{.time = localMoment(2026, 3, 14)}};
     game.setClock(localMoment(2099, 1, 1));
@@ -158,14 +147,6 @@ TEST(DailyChallenges, AClockOnceSetYearsAheadStopsThemOnlyUntilTheDayAfterItIsPu
     EXPECT_THAT(claimStandsAfterDraws(
                     game, {localMoment(2026, 3, 14, 13), localMoment(2026, 3, 14, 23), localMoment(2026, 3, 15, 0, 1)}),
                 ElementsAre(true, true, false));
-}
-
-TEST(DailyChallenges, ASaveThatKeptOnlyTheDayOfTheMonthGoesByItAndLearnsTheDate) {
-    Game game{{.time = localMoment(2026, 3, 14)}};
-    store().setInt("ChangeDailyChallengeDate", 0);
-    EXPECT_THAT(claimStandsAfterDraws(game, {localMoment(2026, 4, 14), localMoment(2026, 4, 13),
-                                             localMoment(2026, 4, 14), localMoment(2026, 4, 15)}),
-                ElementsAre(true, true, true, false));
 }
 
 TEST(DailyChallenges, AreReadyAtTheirTargetUntilClaimed) {

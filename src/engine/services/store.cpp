@@ -32,6 +32,12 @@ Store::~Store() { flush(); }
 
 int Store::getInt(const std::string& key) const { return valueOr<int>(values_, key); }
 
+std::optional<int> Store::findInt(const std::string& key) const {
+    const auto found = values_.find(key);
+    const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? std::optional{*value} : std::nullopt;
+}
+
 float Store::getFloat(const std::string& key) const { return valueOr<float>(values_, key); }
 
 std::string Store::getString(const std::string& key) const { return valueOr<std::string>(values_, key); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/services/save_file.h"
 
 namespace parvola {
@@ -25,6 +28,8 @@ public:
     ~Store();
 
     int getInt(const std::string& key) const;
+    /// None where the key is absent or holds another type, so that every int, 0 too, tells itself from none.
+    std::optional<int> findInt(const std::string& key) const;
     bool getBool(const std::string& key) const { return getInt(key) == 1; }
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
