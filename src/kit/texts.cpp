@@ -41,4 +41,16 @@ Label* labelOn(const Node& button) {
 
 void keepFittedSize(Label& label) { fitAsOne({&label}); }
 
+ClockDigits addClockDigits(Node& face, const std::string& minutes, const std::string& seconds) {
+    constexpr auto kDigitsFont = "upcjb.ttf";
+    constexpr float kDigitsSize = 20;
+    constexpr float kColonSize = 24;
+    Label& minutesLabel =
+        face.add<Label>({.at = {23, 26}}, minutes, TextStyle{.font = kDigitsFont, .size = kDigitsSize});
+    face.add<Label>({.at = {39, 26}}, ":", TextStyle{.font = kDigitsFont, .size = kColonSize});
+    Label& secondsLabel =
+        face.add<Label>({.at = {54, 26}}, seconds, TextStyle{.font = kDigitsFont, .size = kDigitsSize});
+    return {.minutes = minutesLabel, .seconds = secondsLabel};
+}
+
 }  // namespace parvola
