@@ -23,12 +23,19 @@ Label& addTranslatedLabel(Node& parent, const Placement& placement, const std::s
 }
 
 void fitAsOne(std::initializer_list<Label*> row) {
-    float size = std::numeric_limits<float>::max();
-    for (const Label* label : row) size = std::min(size, label->layout().fontSize);
-    for (Label* label : row) {
-        TextStyle style = label->style();
-        style.size = size;
-        label->restyle(std::move(style));
+    // A text given a smaller size may keep to fewer lines at a smaller size still: the row settles within a few rounds.
+    for (;;) {
+        float size = std::numeric_limits<float>::max();
+        for (const Label* label : row) size = std::min(size, label->layout().fontSize);
+        bool settled = true;
+        for (Label* label : row) {
+            if (label->layout().fontSize == size && label->style().size == size) continue;
+            settled = false;
+            TextStyle style = label->style();
+            style.size = size;
+            label->restyle(std::move(style));
+        }
+        if (settled) return;
     }
 }
 
