@@ -112,7 +112,8 @@ void DailyChallenge::DailyChallengeSetInPopup(int j) {
     completed.outline = {.color = {255, 230, 0}, .width = 1};
     addTranslatedLabel(*row.panel, {.at = size.center() - Vec2{0, 75}}, "Completed", completed);
     row.reward->setText(fmt::format("{} {}", MultiLanguage("Claim"), definition.coins));
-    row.reward->restyle(inPlayersLanguage(comic(55, kWhite, {77, 28})));
+    // Below the gloss, and too low for two lines: "Claim" and its coins keep to one.
+    row.reward->restyle(inPlayersLanguage(comic(55, kWhite, {77, 24})));
     row.coinPanel->setTag(kClaimable);
     row.reward->setTag(definition.coins);
     row.progress->setText("");

@@ -38,6 +38,13 @@ constexpr int kWalletZ = 10;
 constexpr int kNotEnoughZ = 100000;
 constexpr int kMoreAppsZ = 100;
 constexpr int kDailyRewardZ = 10001;
+
+/// A shop's name stands on a line just above its roof, bottom-aligned in its box: a long one takes a second line above
+/// the first, up to short of the star total, rather than shrink below about two thirds of the size of a short one.
+constexpr float kNameFromTop = -17.5f;
+TextStyle nameStyle() {
+    return {.font = kShopFont, .size = 48, .outline = {kBlack, 2}, .box = {350, 72}, .align = {0.5f, 0}};
+}
 constexpr int kDailyRewardTag = 999;
 constexpr Seconds kDailyRewardDelay = 1.2s;
 
@@ -119,8 +126,8 @@ void ParvolaSelectionScreen::addShopButtons() {
         button.setPosition({x + size.width + kButtonGap, kButtonY});
         shopButtons_.at(shop) = &button;
 
-        addTranslatedLabel(button, {.at = {size.width / 2, size.height + 15}}, kShopNames.at(shop),
-                           {.font = kShopFont, .size = 65, .outline = {kBlack, 2}, .box = {350, 65}});
+        addTranslatedLabel(button, {.at = {size.width / 2, size.height + kNameFromTop}, .anchor = {0.5f, 0}},
+                           kShopNames.at(shop), nameStyle());
         // The count stands on a plate of its own, clear of the counter's edge behind it and of the star.
         button.add<Sprite>({.at = {205, -12}}, "LS_StarCountPlate.png");
         button.add<Sprite>({.at = {131.5f, -9.5f}, .scale = 1.1f}, "LEL_EarnedStar.png");

@@ -19,8 +19,6 @@ namespace {
 
 constexpr auto kTick = "toolsClock";
 
-TextStyle digits(float size) { return {.font = "upcjb.ttf", .size = size}; }
-
 std::string twoDigits(int value) { return fmt::format("{:02}", value); }
 
 long long secondsSince1970() {
@@ -48,10 +46,7 @@ ToolsClock::ToolsClock(Node& hub, Node& topPanel)
     : hub_(hub),
       panel_(topPanel.add<Sprite>({.at = {446, -12}}, "RewardCoinPanelForTime.png")),
       face_(topPanel.add<Sprite>({.at = {448, -14}}, "DailyCoinTimer.png")),
-      minutes_(face_.add<Label>({.at = {23, 26}}, twoDigits(globals.MinuteCoin), digits(27))),
-      seconds_(face_.add<Label>({.at = {54, 26}}, twoDigits(globals.SecondCoin), digits(27))) {
-    face_.add<Label>({.at = {39, 26}}, ":", digits(31));
-}
+      digits_(addClockDigits(face_, twoDigits(globals.MinuteCoin), twoDigits(globals.SecondCoin))) {}
 
 void ToolsClock::TimerStart() {
     if (getTools() >= kToolsCap) {
@@ -105,8 +100,8 @@ void ToolsClock::Timer() {
         --globals.MinuteCoin;
         globals.SecondCoin = 59;
         if (globals.MinuteCoin == -1) {
-            minutes_.setText(twoDigits(kToolsCountdownMinutes));
-            seconds_.setText(twoDigits(0));
+            digits_.minutes.setText(twoDigits(kToolsCountdownMinutes));
+            digits_.seconds.setText(twoDigits(0));
         } else {
             showCountdown();
         }
@@ -118,7 +113,7 @@ void ToolsClock::pay() {
     // The tools are paid before they fly, so that leaving the hub in mid-flight loses nothing.
     INCTools(kToolsPerPeriod);
     Sound_CoinAdd();
-    flyParticle(hub_, "StoreMoveParticle.plist", minutes_.positionIn(hub_) + Vec2{20, 0}, kToolsCounter);
+    flyParticle(hub_, "StoreMoveParticle.plist", digits_.minutes.positionIn(hub_) + Vec2{20, 0}, kToolsCounter);
     if (getTools() >= kToolsCap) stop();
 }
 
@@ -130,8 +125,8 @@ void ToolsClock::stop() {
 }
 
 void ToolsClock::showCountdown() {
-    minutes_.setText(twoDigits(globals.MinuteCoin));
-    seconds_.setText(twoDigits(globals.SecondCoin));
+    digits_.minutes.setText(twoDigits(globals.MinuteCoin));
+    digits_.seconds.setText(twoDigits(globals.SecondCoin));
 }
 
 }  // namespace parvola

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "kit/texts.h"
 
 namespace parvola {
 
@@ -28,8 +29,8 @@ public:
     void TimerStart();
 
     bool isRunning() const { return face_.isVisible(); }
-    const Label& minutesLabel() const { return minutes_; }
-    const Label& secondsLabel() const { return seconds_; }
+    const Label& minutesLabel() const { return digits_.minutes; }
+    const Label& secondsLabel() const { return digits_.seconds; }
 
 private:
     void Timer();
@@ -41,8 +42,7 @@ private:
     Node& hub_;
     Sprite& panel_;
     Sprite& face_;
-    Label& minutes_;
-    Label& seconds_;
+    ClockDigits digits_;
 };
 
 }  // namespace parvola

@@ -23,12 +23,19 @@ Label& addTranslatedLabel(Node& parent, const Placement& placement, const std::s
 }
 
 void fitAsOne(std::initializer_list<Label*> row) {
-    float size = std::numeric_limits<float>::max();
-    for (const Label* label : row) size = std::min(size, label->layout().fontSize);
-    for (Label* label : row) {
-        TextStyle style = label->style();
-        style.size = size;
-        label->restyle(std::move(style));
+    // A text given a smaller size may keep to fewer lines at a smaller size still: the row settles within a few rounds.
+    for (;;) {
+        float size = std::numeric_limits<float>::max();
+        for (const Label* label : row) size = std::min(size, label->layout().fontSize);
+        bool settled = true;
+        for (Label* label : row) {
+            if (label->layout().fontSize == size && label->style().size == size) continue;
+            settled = false;
+            TextStyle style = label->style();
+            style.size = size;
+            label->restyle(std::move(style));
+        }
+        if (settled) return;
     }
 }
 
@@ -40,5 +47,17 @@ Label* labelOn(const Node& button) {
 }
 
 void keepFittedSize(Label& label) { fitAsOne({&label}); }
+
+ClockDigits addClockDigits(Node& face, const std::string& minutes, const std::string& seconds) {
+    constexpr auto kDigitsFont = "upcjb.ttf";
+    constexpr float kDigitsSize = 20;
+    constexpr float kColonSize = 24;
+    Label& minutesLabel =
+        face.add<Label>({.at = {23, 26}}, minutes, TextStyle{.font = kDigitsFont, .size = kDigitsSize});
+    face.add<Label>({.at = {39, 26}}, ":", TextStyle{.font = kDigitsFont, .size = kColonSize});
+    Label& secondsLabel =
+        face.add<Label>({.at = {54, 26}}, seconds, TextStyle{.font = kDigitsFont, .size = kDigitsSize});
+    return {.minutes = minutesLabel, .seconds = secondsLabel};
+}
 
 }  // namespace parvola

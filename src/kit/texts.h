@@ -25,4 +25,12 @@ Label* labelOn(const Node& button);
 /// Keeps the size that the label's text fitted at, so that a text set later takes no larger a size.
 void keepFittedSize(Label& label);
 
+/// A countdown's minutes and seconds on the clock face "DailyCoinTimer.png", with the colon between them.
+struct ClockDigits {
+    Label& minutes;
+    Label& seconds;
+};
+/// The digits keep to the face's window, each pair clear of the colon, so that the time reads at any scale.
+ClockDigits addClockDigits(Node& face, const std::string& minutes, const std::string& seconds);
+
 }  // namespace parvola

@@ -140,8 +140,9 @@ void SuccessPopup::addLevelCoins() {
 
 void SuccessPopup::addDiamond() {
     Layer& board = content();
-    auto& caption = addTranslatedLabel(board, {.at = {255, 388 - kDrop}, .anchor = {0, 0.5f}, .visible = false},
-                                       "Completion Reward", boardStyle(44, kInk, {108, 45}));
+    // The caption has the cream from the board's inner edge to the coins' board, and from the diamond up to the strip.
+    auto& caption = addTranslatedLabel(board, {.at = {255, 388 - kDrop}, .anchor = {0.28f, 0.4f}, .visible = false},
+                                       "Completion Reward", boardStyle(44, kInk, {150, 56}));
     auto& amount = board.add<Label>({.at = {248, 340 - kDrop}, .anchor = {0, 0.5f}, .visible = false}, "+1",
                                     TextStyle{.font = "comicbd_0.ttf", .size = 25, .color = kInk});
     auto& shadow = board.add<Sprite>({.at = {309, 337 - kDrop}, .z = 1}, "SP_DiamondShadow.png");

@@ -5,6 +5,10 @@
 namespace parvola {
 namespace {
 
+/// Where the text's capitals are centred, above the lower edge of the picture: a little above the plank's middle, so
+/// that the descenders keep as clear of the dashes below as the capitals of those above.
+constexpr float kPlankMiddle = 37;
+
 Node& darkenAllBut(Node& shopLayer, Sprite& spotlight, int z) {
     auto& dimmer = shopLayer.add<ClippingNode>({.z = z}, handleOf(spotlight).lock(), ClippingNode::Keep::Outside);
     dimmer.add<Sprite>({.at = kWindowCenter}, "Complete_PopupBg.png");
@@ -18,11 +22,11 @@ WalkthroughOverlay::WalkthroughOverlay(Node& shopLayer, const OverlayLook& look,
       hints_(hints),
       panel_(
           shopLayer.add<Sprite>({.at = look.panelAbove, .z = look.panelZ}, "shop_1_Walkthrough_Instruction_Panel.png")),
-      // The plank lies in the lower part of its picture: the text's box hangs below the picture's centre.
+      // The plank lies in the lower part of its picture, and the text inside its dashes.
       text_(panel_.add<Label>(
-          {.at = panel_.center(), .anchor = {0.5f, 1.14f}}, "",
+          {.at = {panel_.size().width / 2, kPlankMiddle}}, "",
           TextStyle{
-              .font = "comicbd_0.ttf", .size = 30, .color = {193, 50, 2}, .outline = {kWhite, 3}, .box = {450, 36}})),
+              .font = "comicbd_0.ttf", .size = 30, .color = {193, 50, 2}, .outline = {kWhite, 3}, .box = {390, 36}})),
       spotlight_(shopLayer.add<Sprite>({.z = look.spotlightZ, .scale = 20, .opacity = 0}, "RoundHintImage.png")),
       ring_(spotlight_.add<Sprite>({.at = spotlight_.center(), .visible = false},
                                    "Common_WalkThrough_IndicationEffect.png")),

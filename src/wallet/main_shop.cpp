@@ -157,9 +157,9 @@ void MainShop::buildCard(int index, Sprite& card) {
 
 void MainShop::buildClock() {
     clock_ = &content().add<Sprite>({.at = {600, 524}, .z = 10, .scale = 1.5f, .visible = false}, "DailyCoinTimer.png");
-    minuteLabel_ = &clock_->add<Label>({.at = {23, 26}}, "03", TextStyle{.font = "upcjb.ttf", .size = 27});
-    clock_->add<Label>({.at = {39, 26}}, ":", TextStyle{.font = "upcjb.ttf", .size = 31});
-    secondLabel_ = &clock_->add<Label>({.at = {54, 26}}, "00", TextStyle{.font = "upcjb.ttf", .size = 27});
+    const ClockDigits digits = addClockDigits(*clock_, "03", "00");
+    minuteLabel_ = &digits.minutes;
+    secondLabel_ = &digits.seconds;
 }
 
 void MainShop::Start_Vocal() {

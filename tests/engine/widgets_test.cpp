@@ -1,4 +1,5 @@
 #include <optional>
+#include <tuple>
 
 #include "engine/video/fonts.h"
 #include "engine/widgets/button.h"
@@ -102,6 +103,23 @@ TEST(Labels, WrapAndThenShrinkOrGrowToFitTheirBox) {
 
     const Label longWord{"Sprachauswahlbildschirm", {.font = "Arial", .size = 40, .box = {100, 50}}};
     EXPECT_LE(longWord.layout().lines.at(0).width, 100);
+}
+
+// A text on one line at two thirds of its size or more keeps to it, though two lines would stand larger; a text that
+// one line would shrink further takes two lines.
+TEST(Labels, KeepToOneLineDownToTwoThirdsOfTheirSizeAndThenBreak) {
+    const Stage stage;
+    const std::string text = "Completion Reward";
+    const TextStyle style{.font = "comicbd_0.ttf", .size = 40};
+    const float oneLine = Label{text, style}.size().width;
+    for (const auto& [share, lines, smallest, largest] :
+         {std::tuple{0.75f, 1, 28.0f, 30.5f}, std::tuple{0.5f, 2, 24.0f, 40.0f}}) {
+        TextStyle boxed = style;
+        boxed.box = {oneLine * share, 100};
+        const Label label{text, boxed};
+        EXPECT_EQ(label.layout().lines.size(), lines) << share;
+        EXPECT_THAT(label.layout().fontSize, testing::AllOf(testing::Ge(smallest), testing::Le(largest))) << share;
+    }
 }
 
 // Breaking adds the widths of words measured once, and the size is found by halving: a long text is measured a few

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "levelflow/fail_popup.h"
 #include "levelflow/pause_screen.h"
 #include "levelflow/success_popup.h"
@@ -9,6 +11,9 @@
 
 namespace parvola {
 namespace {
+
+constexpr int kGerman = 19;
+constexpr int kRussian = 29;
 
 /// A good level 12: eight of eight served, 57 coins with 9 of tips, three stars, 1:05 left.
 void recordAWin() {
@@ -75,6 +80,26 @@ TEST(Shots, fail) {
         game.advance(3s);
         game.screenshot(shop == 4 ? "fail_shop4" : "fail");
     }
+}
+
+TEST(Shots, results_in_other_languages) {
+    for (const auto& [language, suffix] : {std::pair{kGerman, "_de"}, std::pair{kRussian, "_ru"}}) {
+        {
+            Game game{{.draws = true}};
+            globals.LanguageID = language;
+            showSuccess(game, 1);
+            game.advance(7.6s);
+            game.screenshot(std::string("success") + suffix);
+        }
+        Game game{{.draws = true}};
+        globals.LanguageID = language;
+        recordALoss();
+        const StandInShop level{game.scene(), 4, true};
+        level.add<FailPopup>(kResultPopupTag);
+        game.advance(3s);
+        game.screenshot(std::string("fail_shop4") + suffix);
+    }
+    globals.LanguageID = kDefaultLanguage;
 }
 
 TEST(Shots, pause) {

@@ -60,6 +60,16 @@ TEST_F(SelectionShots, selection_in_russian) {
     globals.LanguageID = kDefaultLanguage;
 }
 
+TEST_F(SelectionShots, selection_in_german) {
+    globals.LanguageID = 19;
+    visit();
+    game.screenshot("selection_in_german");
+    game.drag({900, 400}, {300, 400}, 300ms);
+    game.advance(2s);
+    game.screenshot("selection_scrolled_in_german");
+    globals.LanguageID = kDefaultLanguage;
+}
+
 TEST(Shots, selection_early_unlock_in_german) {
     for (const int shop : {0, 2}) {
         Game game{{.draws = true}};

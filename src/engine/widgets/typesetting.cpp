@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/video/fonts.h"
 #include "engine/widgets/line_breaking.h"
@@ -15,6 +16,9 @@ constexpr float kLineHeight = 1.15f;
 constexpr float kBoldStroke = 0.012f;
 constexpr float kSmallestFont = 4;
 constexpr float kShrinkStep = 1.0f / kPixelsPerUnit;
+/// A text keeps to the lines it is written in while it stands there at two thirds of its size or more, even where more
+/// lines would let it stand larger; only a text that would shrink further is broken.
+constexpr float kUnbrokenShare = 2.0f / 3;
 
 /// Breaks at the layout's font size the text measured at a size of 1.
 void breakAtTheLayoutsSize(TextLayout& layout, MeasuredText& measured, float room, bool breaksWords) {
@@ -37,6 +41,18 @@ Size extentOf(const TextLayout& layout) {
     float widest = 0;
     for (const auto& line : layout.lines) widest = std::max(widest, line.width);
     return {widest, static_cast<float>(layout.lines.size()) * layout.fontSize * kLineHeight};
+}
+
+/// The size at which the text fits its box on the lines it is written in, if that is two thirds of `largest` or more.
+std::optional<float> sizeOnItsLines(TextLayout& layout, MeasuredText& measured, Size box, float largest) {
+    layout.fontSize = 1;
+    breakAtTheLayoutsSize(layout, measured, std::numeric_limits<float>::infinity(), false);
+    const Size atOne = extentOf(layout);
+    float unbroken = largest;
+    if (atOne.width > 0) unbroken = std::min(unbroken, box.width / atOne.width);
+    if (atOne.height > 0) unbroken = std::min(unbroken, box.height / atOne.height);
+    if (unbroken < kUnbrokenShare * largest) return std::nullopt;
+    return unbroken;
 }
 
 int toPixels(float units) { return static_cast<int>(std::lround(units * kPixelsPerUnit)); }
@@ -104,6 +120,15 @@ TextLayout layOut(const std::string& text, const TextStyle& style) {
             const int middle = (tooLarge + fitting) / 2;
             (fitsAt(middle) ? fitting : tooLarge) = middle;
         }
+    }
+    fitsAt(fitting);
+    const std::size_t broken = layout.lines.size();
+    if (const auto unbroken = grows ? std::nullopt : sizeOnItsLines(layout, measured, style.box, largest);
+        unbroken && layout.lines.size() < broken) {
+        // The first step at or below that size at which breaking to the box's width leaves the lines as written.
+        const std::size_t written = layout.lines.size();
+        fitting = std::max(fitting, static_cast<int>(std::ceil((largest - *unbroken) / kShrinkStep)));
+        while (fitting < smallest && (!fitsAt(fitting) || layout.lines.size() > written)) ++fitting;
     }
     // Measured as drawn, a line may still stand out of the box by a hair: the next size down then.
     for (fitsAt(fitting);; fitsAt(++fitting)) {
