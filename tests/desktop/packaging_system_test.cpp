@@ -4,6 +4,10 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <utility>
 
 #include "support/process.h"
 
@@ -11,6 +15,7 @@ namespace parvola {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -51,6 +56,77 @@ void expectAValidMenuEntry(const fs::path& entry, const fs::path& program) {
     EXPECT_THAT(contentOf(entry),
                 AllOf(HasSubstr("\nExec=" + program.string() + "\n"), HasSubstr("\nIcon=parvola\n"),
                       HasSubstr("\nCategories=Game;Simulation;\n"), HasSubstr("\nStartupWMClass=parvola\n")));
+}
+
+/// The command that a menu entry's Exec= line starts, read as a launcher reads it: first the value's escapes, then the
+/// quoting into words, then the doubled percent signs. A field code is kept as <%x>.
+std::vector<std::string> commandOf(const std::string& entry) {
+    const std::size_t start = entry.find("\nExec=") + 6;
+    const std::string value = entry.substr(start, entry.find('\n', start) - start);
+    std::string line;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        if (value[at] != '\\' || at + 1 == value.size()) {
+            line += value[at];
+            continue;
+        }
+        const char escaped = value[++at];
+        line += escaped == 's' ? ' ' : escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
+    }
+    std::vector<std::string> words;
+    std::optional<std::string> word;
+    bool quoted = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char letter = line[at];
+        const char next = at + 1 < line.size() ? line[at + 1] : '\0';
+        if (!quoted && letter == ' ') {
+            if (word) words.push_back(*std::exchange(word, std::nullopt));
+            continue;
+        }
+        if (!word) word.emplace();
+        if (letter == '"') {
+            quoted = !quoted;
+        } else if (quoted && letter == '\\' && next != '\0' &&
+                   std::string_view{"\"`$\\"}.find(next) != std::string_view::npos) {
+            *word += line[++at];
+        } else if (letter == '%') {
+            *word += next == '%' ? "%" : fmt::format("<%{}>", next);
+            ++at;
+        } else {
+            *word += letter;
+        }
+    }
+    if (word) words.push_back(*word);
+    return words;
+}
+
+// A prefix that holds a space, a percent sign or quotes still gives a menu entry that starts the installed program.
+TEST(Packaging, TheMenuEntryStartsTheProgramUnderAPrefixOfAnyName) {
+    const struct {
+        const char* prefix;
+        bool glibReadsIt;
+    } cases[]{{"my games", true}, {"games%f", false}, {"say \"cheese\" to `date` and $HOME's (friends)", true}};
+    for (const auto& [name, glibReadsIt] : cases) {
+        const TempFolder folder;
+        const fs::path prefix = folder / name;
+        Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix}};
+        ASSERT_EQ(install.waitForExit(), 0) << install.output();
+        const fs::path entry = prefix / "share/applications/parvola.desktop";
+        Process validate{{"desktop-file-validate", entry}};
+        EXPECT_EQ(validate.waitForExit(), 0) << validate.output();
+        EXPECT_EQ(validate.output(), "") << name;
+        EXPECT_THAT(commandOf(contentOf(entry)), testing::ElementsAre((prefix / "bin/parvola").string())) << name;
+
+        // GLib's launcher looks for the program by the command's first word before it expands the doubled percent
+        // sign, so a GLib desktop refuses a prefix with a % in it.
+        if (!glibReadsIt) continue;
+        std::ofstream{prefix / "bin/parvola"}
+            << "#!/bin/sh\nprintf %s \"$0\" >\"$0.up\" && mv \"$0.up\" \"$0.started\"\n";
+        Process launch{{"gio", "launch", entry}};
+        EXPECT_EQ(launch.waitForExit(), 0) << launch.output();
+        const fs::path started = prefix / "bin/parvola.started";
+        for (int wait = 0; wait < 1000 && !fs::exists(started); ++wait) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(contentOf(started), (prefix / "bin/parvola").string()) << name;
+    }
 }
 
 TEST(Packaging, InstallsUnderAPrefixApartFromTheSaveWithItsMenuEntryAndIcons) {
@@ -138,6 +214,24 @@ TEST(Packaging, UninstallingRemovesWhatTheInstallPutThereAndLeavesTheSave) {
     Process again{{kSourceFolder / "dev", "uninstall", prefix.path()}};
     EXPECT_EQ(again.waitForExit(), 1);
     EXPECT_THAT(again.output(), HasSubstr("installed nothing under"));
+}
+
+// A packager's relative folder for the Java host's library lies under the prefix, as the GNU install folders do, even
+// given without a type on the command line of a CMake run from elsewhere (here the root folder).
+TEST(Packaging, ARelativeFolderForTheJavaLibraryLiesUnderThePrefix) {
+    if (!fs::exists(buildFolder() / "libparvola.so")) GTEST_SKIP() << "built without the Java host's library";
+    const TempFolder build;
+    Process configure{{"cmake", "-S", kSourceFolder, "-B", build.path(), "-G", "Ninja", "-DPARVOLA_TESTS=OFF",
+                       "-DPARVOLA_INSTALL_JNIDIR=lib/jni"}};
+    ASSERT_EQ(configure.waitForExit(), 0) << configure.output();
+    const auto lineWith = [](const std::string& text, const std::string& part) {
+        const std::size_t at = text.rfind('\n', text.find(part)) + 1;
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_EQ(lineWith(contentOf(build / "CMakeCache.txt"), "PARVOLA_INSTALL_JNIDIR:"),
+              "PARVOLA_INSTALL_JNIDIR:PATH=lib/jni");
+    EXPECT_THAT(lineWith(contentOf(build / "src/cmake_install.cmake"), "TYPE SHARED_LIBRARY"),
+                HasSubstr("DESTINATION \"${CMAKE_INSTALL_PREFIX}/lib/jni\""));
 }
 
 /// Fills a folder with links to every program on the machine but these.
