@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -134,9 +135,10 @@ TEST(Packaging, InstallsUnderAPrefixApartFromTheSaveWithItsMenuEntryAndIcons) {
     Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix.path()}};
     ASSERT_EQ(install.waitForExit(), 0) << install.output();
 
-    for (const char* file : {"bin/parvola", "share/games/parvola/Multilanguage.plist",
-                             "share/games/parvola/Arial Rounded MT Bold.ttf", "share/games/parvola/MS_title.png",
-                             "share/games/parvola/parvola_icon.png", "share/applications/parvola.desktop"}) {
+    for (const char* file :
+         {"bin/parvola", "share/games/parvola/Multilanguage.plist", "share/games/parvola/Arial Rounded MT Bold.ttf",
+          "share/games/parvola/MS_title.png", "share/games/parvola/parvola_icon.png",
+          "share/applications/parvola.desktop", "share/man/man6/parvola.6"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
     // The save's folder under a user's prefix is share/parvola: nothing of the install goes there.
@@ -165,6 +167,44 @@ TEST(Packaging, InstallsUnderAPrefixApartFromTheSaveWithItsMenuEntryAndIcons) {
 
     expectAValidMenuEntry(prefix / "share/applications/parvola.desktop", prefix / "bin/parvola");
     expectToReachTheTitle(prefix / "bin/parvola");
+}
+
+/// Each option that a usage text (`--help`, or a manual page's OPTIONS) lists, as its names and argument, then what it
+/// does; "-h, --help" and "-h,--help" alike give "-h,--help".
+std::vector<std::pair<std::string, std::string>> optionsIn(const std::string& text) {
+    static const std::regex kOption{R"(^ +(-[^ ,\n]+(?:, ?-[^ ,\n]+)*(?: [A-Z]+)?)(?:  +|\n +)([^ ].*)$)",
+                                    std::regex::multiline};
+    std::vector<std::pair<std::string, std::string>> options;
+    for (std::sregex_iterator found{text.begin(), text.end(), kOption}, end; found != end; ++found) {
+        options.emplace_back(std::regex_replace((*found)[1].str(), std::regex{", "}, ","), (*found)[2]);
+    }
+    return options;
+}
+
+// The manual page reads without a warning, and lists the options that the program's own help lists, in its words.
+TEST(Packaging, TheManualPageListsTheOptionsOfTheHelp) {
+    const TempFolder prefix;
+    Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix.path()}};
+    ASSERT_EQ(install.waitForExit(), 0) << install.output();
+    const fs::path page = prefix / "share/man/man6/parvola.6";
+
+    Process check{{"man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page}};
+    EXPECT_EQ(check.waitForExit(), 0) << check.output();
+    EXPECT_THAT(check.output(), Not(HasSubstr("warning")));
+    Process read{{"man", "-l", "-P", "cat", page}, {"MANWIDTH=250"}};
+    ASSERT_EQ(read.waitForExit(), 0) << read.output();
+    const std::string text = read.output();
+    std::smatch section;
+    ASSERT_TRUE(std::regex_search(text, section, std::regex{"\nOPTIONS\n((?: .*\n|\n)*)"})) << text;
+    Process version{{prefix / "bin/parvola", "--version"}};
+    ASSERT_EQ(version.waitForExit(), 0) << version.output();
+    EXPECT_THAT(text, AllOf(HasSubstr("parvola - run four dessert shops against the clock"),
+                            HasSubstr(version.output().substr(0, version.output().find('\n')))));
+
+    Process help{{prefix / "bin/parvola", "--help"}};
+    ASSERT_EQ(help.waitForExit(), 0) << help.output();
+    ASSERT_THAT(optionsIn(help.output()), testing::SizeIs(testing::Ge(5))) << help.output();
+    EXPECT_EQ(optionsIn(section[1]), optionsIn(help.output()));
 }
 
 // A copy whose resources are gone names every folder that it looked in, and says what to do.
