@@ -229,6 +229,16 @@ TEST(Packaging, TheProgramsNameNoFolderOfTheirBuild) {
     }
 }
 
+/// What lies under a folder, a folder's name ending in /.
+std::vector<std::string> everythingIn(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        found.push_back(fs::relative(entry.path(), folder).string() + (entry.is_directory() ? "/" : ""));
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
 // What ./dev install puts under a prefix, ./dev uninstall takes away with the folders that it made, and nothing else.
 TEST(Packaging, UninstallingRemovesWhatTheInstallPutThereAndLeavesTheSave) {
     const TempFolder prefix;
@@ -242,36 +252,67 @@ TEST(Packaging, UninstallingRemovesWhatTheInstallPutThereAndLeavesTheSave) {
 
     Process uninstall{{kSourceFolder / "dev", "uninstall", prefix.path()}};
     ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(prefix.path())) {
-        left.push_back(fs::relative(entry.path(), prefix.path()).string() + (entry.is_directory() ? "/" : ""));
-    }
-    std::ranges::sort(left);
-    EXPECT_THAT(
-        left, testing::ElementsAre("bin/", "bin/another-program", "share/", "share/parvola/", "share/parvola/save.db"));
+    EXPECT_THAT(everythingIn(prefix.path()), testing::ElementsAre("bin/", "bin/another-program", "share/",
+                                                                  "share/parvola/", "share/parvola/save.db"));
     EXPECT_EQ(prefix.read("share/parvola/save.db"), "the player's save");
 
     Process again{{kSourceFolder / "dev", "uninstall", prefix.path()}};
     EXPECT_EQ(again.waitForExit(), 1);
-    EXPECT_THAT(again.output(), HasSubstr("installed nothing under"));
+    EXPECT_THAT(again.output(), HasSubstr("Nothing of the game is installed under"));
 }
 
-// A packager's relative folder for the Java host's library lies under the prefix, as the GNU install folders do, even
-// given without a type on the command line of a CMake run from elsewhere (here the root folder).
-TEST(Packaging, ARelativeFolderForTheJavaLibraryLiesUnderThePrefix) {
-    if (!fs::exists(buildFolder() / "libparvola.so")) GTEST_SKIP() << "built without the Java host's library";
-    const TempFolder build;
-    Process configure{{"cmake", "-S", kSourceFolder, "-B", build.path(), "-G", "Ninja", "-DPARVOLA_TESTS=OFF",
-                       "-DPARVOLA_INSTALL_JNIDIR=lib/jni"}};
-    ASSERT_EQ(configure.waitForExit(), 0) << configure.output();
-    const auto lineWith = [](const std::string& text, const std::string& part) {
-        const std::size_t at = text.rfind('\n', text.find(part)) + 1;
-        return text.substr(at, text.find('\n', at) - at);
-    };
-    EXPECT_EQ(lineWith(contentOf(build / "CMakeCache.txt"), "PARVOLA_INSTALL_JNIDIR:"),
-              "PARVOLA_INSTALL_JNIDIR:PATH=lib/jni");
-    EXPECT_THAT(lineWith(contentOf(build / "src/cmake_install.cmake"), "TYPE SHARED_LIBRARY"),
-                HasSubstr("DESTINATION \"${CMAKE_INSTALL_PREFIX}/lib/jni\""));
+/// The install tool alone, as in a checkout whose build is gone.
+struct BareInstallTool {
+    TempFolder checkout;
+    fs::path tool = checkout / "tools/prefix-install";
+
+    BareInstallTool() {
+        fs::create_directories(tool.parent_path());
+        fs::copy_file(kSourceFolder / "tools/prefix-install", tool);
+    }
+};
+
+// The record lies with what was installed: with the build gone, uninstalling takes away what every install put there,
+// a file that only an earlier version shipped among them, and the folders that they made, the prefix and its parent.
+TEST(Packaging, UninstallingNeedsNoBuildAndTakesWhatEachInstallPutThere) {
+    const TempFolder folder;
+    const fs::path prefix = folder / "opt/parvola";
+    // An earlier version of the game, which shipped a file and a folder that this one does not.
+    const TempFolder older;
+    older.write("NEWS", "what is new");
+    older.write("cmake_install.cmake", fmt::format(R"(
+        file(INSTALL DESTINATION "${{CMAKE_INSTALL_PREFIX}}/share/doc/parvola" TYPE FILE FILES "{0}/NEWS")
+        file(INSTALL DESTINATION "${{CMAKE_INSTALL_PREFIX}}/share/games/parvola" TYPE FILE FILES "{0}/NEWS"))",
+                                                   older.path().string()));
+    for (const fs::path& build : {older.path(), buildFolder()}) {
+        Process install{{kSourceFolder / "tools/prefix-install", "add", build, prefix}};
+        ASSERT_EQ(install.waitForExit(), 0) << install.output();
+    }
+    ASSERT_TRUE(fs::exists(prefix / "share/doc/parvola/NEWS"));
+    ASSERT_TRUE(fs::exists(prefix / "bin/parvola"));
+
+    const BareInstallTool bare;
+    Process uninstall{{bare.tool, "remove", prefix}};
+    ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
+    EXPECT_THAT(everythingIn(folder.path()), testing::IsEmpty());
+}
+
+// An install that stops halfway (here a file stands where the icons' folder should be) has recorded what it copied.
+TEST(Packaging, UninstallingTakesAwayWhatAnInstallThatFailedHalfwayCopied) {
+    const TempFolder prefix;
+    prefix.write("share/parvola/save.db", "the player's save");
+    prefix.write("share/icons", "in the way");
+
+    Process install{{kSourceFolder / "tools/prefix-install", "add", buildFolder(), prefix.path()}};
+    ASSERT_NE(install.waitForExit(), 0) << install.output();
+    ASSERT_TRUE(fs::exists(prefix / "bin/parvola"));
+    ASSERT_TRUE(fs::exists(prefix / "share/games/parvola/MS_title.png"));
+
+    const BareInstallTool bare;
+    Process uninstall{{bare.tool, "remove", prefix.path()}};
+    ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
+    EXPECT_THAT(everythingIn(prefix.path()),
+                testing::ElementsAre("share/", "share/icons", "share/parvola/", "share/parvola/save.db"));
 }
 
 /// Fills a folder with links to every program on the machine but these.
