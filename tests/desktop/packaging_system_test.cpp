@@ -291,10 +291,14 @@ TEST(Packaging, UninstallingNeedsNoBuildAndTakesWhatEachInstallPutThere) {
     ASSERT_TRUE(fs::exists(prefix / "share/doc/parvola/NEWS"));
     ASSERT_TRUE(fs::exists(prefix / "bin/parvola"));
 
+    // A record that names a file outside the prefix does not reach it.
+    folder.write("the player's.txt", "not the game's");
+    std::ofstream{prefix / "share/games/parvola/install-record", std::ios::app} << "../../the player's.txt\n";
+
     const BareInstallTool bare;
     Process uninstall{{bare.tool, "remove", prefix}};
     ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
-    EXPECT_THAT(everythingIn(folder.path()), testing::IsEmpty());
+    EXPECT_THAT(everythingIn(folder.path()), testing::ElementsAre("the player's.txt"));
 }
 
 // An install that stops halfway (here a file stands where the icons' folder should be) has recorded what it copied.
