@@ -319,6 +319,24 @@ TEST(Packaging, UninstallingTakesAwayWhatAnInstallThatFailedHalfwayCopied) {
                 testing::ElementsAre("share/", "share/icons", "share/parvola/", "share/parvola/save.db"));
 }
 
+// A packager's relative folder for the Java host's library lies under the prefix, as the GNU install folders do, even
+// given without a type on the command line of a CMake run from elsewhere (here the root folder).
+TEST(Packaging, ARelativeFolderForTheJavaLibraryLiesUnderThePrefix) {
+    if (!fs::exists(buildFolder() / "libparvola.so")) GTEST_SKIP() << "built without the Java host's library";
+    const TempFolder build;
+    Process configure{{"cmake", "-S", kSourceFolder, "-B", build.path(), "-G", "Ninja", "-DPARVOLA_TESTS=OFF",
+                       "-DPARVOLA_INSTALL_JNIDIR=lib/jni"}};
+    ASSERT_EQ(configure.waitForExit(), 0) << configure.output();
+    const auto lineWith = [](const std::string& text, const std::string& part) {
+        const std::size_t at = text.rfind('\n', text.find(part)) + 1;
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_EQ(lineWith(contentOf(build / "CMakeCache.txt"), "PARVOLA_INSTALL_JNIDIR:"),
+              "PARVOLA_INSTALL_JNIDIR:PATH=lib/jni");
+    EXPECT_THAT(lineWith(contentOf(build / "src/cmake_install.cmake"), "TYPE SHARED_LIBRARY"),
+                HasSubstr("DESTINATION \"${CMAKE_INSTALL_PREFIX}/lib/jni\""));
+}
+
 /// Fills a folder with links to every program on the machine but these.
 void linkProgramsBut(std::initializer_list<std::string> programs, const TempFolder& folder) {
     for (const auto& entry : fs::directory_iterator("/usr/bin")) {
