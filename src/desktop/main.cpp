@@ -76,14 +76,14 @@ void refuseToStart(const StartupError& error) {
     MessageWindowLook look{.windowTitle = kGameTitle,
                            .background = {255, 250, 240},
                            .titleBand = {255, 157, 184},
-                           .text = kInk,
+                           .text = kBoardInk,
                            .button = {255, 162, 58},
                            .buttonText = kWhite};
     for (const auto& folder : resourceFolders()) {
         look.fonts.insert(look.fonts.end(), {folder / "Arial Rounded MT Bold.ttf", folder / "Fallback.ttf"});
     }
     look.fonts.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    showMessageWindow({"Parvola cannot start", error.what()}, look, [] { return signalled != 0; });
+    showMessageWindow({fmt::format("{} cannot start", kGameTitle), error.what()}, look, [] { return signalled != 0; });
 }
 
 void play(const Options& options) {

@@ -1,8 +1,11 @@
 #include "desktop/options.h"
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/runtime.h"
 #include "engine/base/startup_error.h"
 
 namespace parvola {
@@ -24,12 +27,12 @@ std::filesystem::path defaultDataFolder() {
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options;
     std::string dataFolder;
-    CLI::App command{"Parvola: run four dessert shops against the clock.", "parvola"};
+    CLI::App command{fmt::format("{}: run four dessert shops against the clock.", kGameTitle), "parvola"};
     command.add_option("--data-dir", dataFolder, "Where the game is saved (default: $XDG_DATA_HOME/parvola)")
         ->type_name("DIR");
     command.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 switches)");
     command.add_flag("--verbose", options.verbose, "Write the debug log to stderr");
-    command.set_version_flag("--version", "Parvola " PARVOLA_VERSION);
+    command.set_version_flag("--version", fmt::format("{} {}", kGameTitle, PARVOLA_VERSION));
     try {
         command.parse(argc, argv);
     } catch (const CLI::Success& answered) {

@@ -131,7 +131,7 @@ void ParvolaSelectionScreen::addShopButtons() {
         // The count stands on a plate of its own, clear of the counter's edge behind it and of the star.
         button.add<Sprite>({.at = {205, -12}}, "LS_StarCountPlate.png");
         button.add<Sprite>({.at = {131.5f, -9.5f}, .scale = 1.1f}, "LEL_EarnedStar.png");
-        button.add<Label>({.at = {219.5f, -12.5f}}, fmt::format("{}/120", stars_.at(shop)),
+        button.add<Label>({.at = {219.5f, -12.5f}}, fmt::format("{}/{}", stars_.at(shop), kMostStarsAtAShop),
                           TextStyle{.font = kShopFont, .size = 50, .box = {120, 28}});
 
         if (opensByStarsNow(shop, starTotal_)) {

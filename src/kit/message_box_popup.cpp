@@ -49,11 +49,11 @@ MessageBoxPopup::MessageBoxPopup(const Message& message, std::function<void()> a
       // Squeezed as the screens are, so that the board keeps its drawn shape in the 16:9 window.
       panel_(content().add<Layer>({.scale = {0.8f, 1}}).add<Sprite>({.at = kPanelAt}, "MessageBox_Panel.png")),
       title_(panel_.add<Label>({.at = kTitleAt}, shortenedAtTheEnd(MultiLanguage(message.title), kLongestTitle),
-                               boxStyle(40, kWhite, {kInk, 2}, {440, 52}))),
-      text_(panel_.add<Label>({.at = kTextAt}, boxText(message), boxStyle(34, kInk, {}, kTextBox))),
+                               boxStyle(40, kWhite, {kBoardInk, 2}, {440, 52}))),
+      text_(panel_.add<Label>({.at = kTextAt}, boxText(message), boxStyle(34, kBoardInk, {}, kTextBox))),
       ok_(panel_.add<Sprite>({.at = kOkAt}, "YNPPOpupButton.png")) {
     EnableKeyBack();
-    ok_.add<Label>({.at = {64, 30}}, MultiLanguage("OK"), boxStyle(40, kWhite, {kInk, 2}, {110, 48}));
+    ok_.add<Label>({.at = {64, 30}}, MultiLanguage("OK"), boxStyle(40, kWhite, {kBoardInk, 2}, {110, 48}));
 }
 
 void MessageBoxPopup::onTap(Vec2 at) {

@@ -5,6 +5,6 @@
 namespace parvola {
 
 /// The dark red of the words on the game's cream boards and plates.
-constexpr Color kInk{119, 16, 16};
+constexpr Color kBoardInk{119, 16, 16};
 
 }  // namespace parvola

@@ -33,7 +33,7 @@ void FailPopup::Create_PlayArea() {
     addTranslatedLabel(panel, {.at = {312, 535}}, "Level Failed!",
                        {.font = "comicbd_0.ttf", .size = 45, .box = {212, 40}});
     board.add<Label>({.at = {513, 593}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
-                     inPlayersLanguage({.font = "comicbd_0.ttf", .size = 55, .color = kInk}));
+                     inPlayersLanguage({.font = "comicbd_0.ttf", .size = 55, .color = kBoardInk}));
 
     const Figures figures = addFigures(kDrop);
     countServed(figures.served);

@@ -97,7 +97,7 @@ PauseScreen::Switch PauseScreen::addSwitch(Slot slot, const char* iconName, bool
     Sprite& panel = *slots_.at(slot);
     Switch control{.panel = &panel,
                    .icon = &panel.add<Sprite>(),
-                   .state = &panel.add<Label>({.tag = 0}, "", roundedStyle(kInk, {kWhite, 1}, kSwitchWords)),
+                   .state = &panel.add<Label>({.tag = 0}, "", roundedStyle(kBoardInk, {kWhite, 1}, kSwitchWords)),
                    .iconName = iconName};
     showSwitch(control, on);
     return control;
@@ -117,11 +117,11 @@ void PauseScreen::createAreYouSurePopup() {
     question_ = &add<Layer>({.z = 1000, .scale = 0});
     auto& panel = question_->add<Sprite>({.at = {512, 384}}, "YNPPOpupBG.png");
     panel.add<Label>({.at = {206, 165}}, MultiLanguage("Are you sure, You want to exit?"),
-                     roundedStyle(kInk, {kWhite, 1}, {300, 100}));
+                     roundedStyle(kBoardInk, {kWhite, 1}, {300, 100}));
     yes_ = &question_->add<Sprite>({.at = {415, 314}}, "YNPPOpupButton.png");
     no_ = &question_->add<Sprite>({.at = {611, 314}}, "YNPPOpupButton.png");
     for (auto [button, text] : {std::pair{yes_, "Yes"}, std::pair{no_, "No"}}) {
-        button->add<Label>({.at = {64, 28}}, MultiLanguage(text), roundedStyle(kWhite, {kInk, 1}, kAnswerWords));
+        button->add<Label>({.at = {64, 28}}, MultiLanguage(text), roundedStyle(kWhite, {kBoardInk, 1}, kAnswerWords));
     }
 }
 

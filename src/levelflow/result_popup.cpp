@@ -51,7 +51,7 @@ constexpr Seconds kServedFrom = 2s;
 constexpr Seconds kServedSpan = 500ms;
 
 TextStyle figureStyle(Size box) {
-    return {.font = "comicbd_0.ttf", .size = 45, .color = kInk, .box = box, .align = kAlignLeft};
+    return {.font = "comicbd_0.ttf", .size = 45, .color = kBoardInk, .box = box, .align = kAlignLeft};
 }
 
 Label& addFigure(Sprite& icon, Vec2 at, Size box, std::string text) {
@@ -118,7 +118,7 @@ void ResultPopup::growButton(Sprite& button, Seconds start, const std::string& s
 
 Label& ResultPopup::addGoalText(Vec2 at, const std::string& stored, const std::string& fallback) {
     return addTranslatedLabel(content(), {.at = at, .anchor = {0, 0.5f}}, stored.empty() ? fallback : stored,
-                              {.font = "comicbd_0.ttf", .size = 150, .color = kInk, .box = {500, 54}});
+                              {.font = "comicbd_0.ttf", .size = 150, .color = kBoardInk, .box = {500, 54}});
 }
 
 void ResultPopup::pressToLeave(Sprite& button, void (*sound)(), Seconds delay, std::function<void()> way) {

@@ -92,7 +92,7 @@ void SuccessPopup::Create_PlayArea() {
     board.add<Sprite>({.at = {520, 401}, .tag = 0}, "SP_Popup.png");
     addTitle();
     board.add<Label>({.at = {513, 593 + kDrop}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
-                     inPlayersLanguage(boardStyle(70, kInk, {260, 29})));
+                     inPlayersLanguage(boardStyle(70, kBoardInk, {260, 29})));
     starBar_.emplace(board);
 
     const Figures figures = addFigures(kDrop);
@@ -142,9 +142,9 @@ void SuccessPopup::addDiamond() {
     Layer& board = content();
     // The caption has the cream from the board's inner edge to the coins' board, and from the diamond up to the strip.
     auto& caption = addTranslatedLabel(board, {.at = {255, 388 - kDrop}, .anchor = {0.28f, 0.4f}, .visible = false},
-                                       "Completion Reward", boardStyle(44, kInk, {150, 56}));
+                                       "Completion Reward", boardStyle(44, kBoardInk, {150, 56}));
     auto& amount = board.add<Label>({.at = {248, 340 - kDrop}, .anchor = {0, 0.5f}, .visible = false}, "+1",
-                                    TextStyle{.font = "comicbd_0.ttf", .size = 25, .color = kInk});
+                                    TextStyle{.font = "comicbd_0.ttf", .size = 25, .color = kBoardInk});
     auto& shadow = board.add<Sprite>({.at = {309, 337 - kDrop}, .z = 1}, "SP_DiamondShadow.png");
     auto& diamond = shadow.add<Sprite>({.at = shadow.center(), .z = 1, .scale = 8, .visible = false}, "SP_Diamond.png");
 

@@ -16,12 +16,13 @@
 namespace parvola {
 namespace {
 
-constexpr Color kInk{115, 16, 16};
+/// The dark red of the level intro's words, a shade darker than the boards' `kBoardInk`.
+constexpr Color kIntroInk{115, 16, 16};
 constexpr Vec2 kToolsCounter{621, 747};
 constexpr Vec2 kFlightStart{55, 25};
 constexpr int kToolPictures = 10;
 
-TextStyle boardText(float size, Size box, Color color = kInk, Outline outline = {}) {
+TextStyle boardText(float size, Size box, Color color = kIntroInk, Outline outline = {}) {
     return {.font = "comicbd_0.ttf", .size = size, .color = color, .outline = outline, .box = box};
 }
 
@@ -51,7 +52,7 @@ void WellCome::Create_PlayArea() {
 
     auto& level = layer.add<Sprite>({.at = {141, 372}}, "WC_popup-2.png");
     level.add<Label>({.at = {162, 387}}, fmt::format("{} {}", MultiLanguage("Level"), globals.whichLevel),
-                     inPlayersLanguage(boardText(60, {200, 48}, kInk, kWhiteEdge)));
+                     inPlayersLanguage(boardText(60, {200, 48}, kIntroInk, kWhiteEdge)));
     level.add<Sprite>({.at = {97, 283}, .scale = 1.2f}, "WC_UserIcon.png");
     level.add<Sprite>({.at = {99, 201}, .scale = 1.2f}, "WC_Coin.png");
     level.add<Sprite>({.at = {98, 122}, .scale = 1.2f}, "WC_watch.png");
@@ -68,7 +69,7 @@ void WellCome::Create_PlayArea() {
 
     auto& goalBox = layer.add<Sprite>({.at = {683, 372}}, "WC_popup-2.png");
     goalBox.add<Sprite>({.at = {134, 221}, .visible = false}, "Welcome_RightSideBoxLine.png");
-    addTranslatedLabel(goalBox, {.at = {166, 382}}, "Goal", boardText(60, {210, 70}, kInk, kWhiteEdge));
+    addTranslatedLabel(goalBox, {.at = {166, 382}}, "Goal", boardText(60, {210, 70}, kIntroInk, kWhiteEdge));
     const LevelGoal goal = levelGoal(globals.WHICHPARVOLA, globals.whichLevel);
     goalBox.add<Sprite>({.at = {170, 264}, .scale = 1.5f}, goal.icon);
     // 40 narrower than first laid out, so that the longer languages keep to the plate.

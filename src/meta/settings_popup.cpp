@@ -52,11 +52,11 @@ SettingsPopup::SettingsPopup()
 void SettingsPopup::Create_PlayArea() {
     auto& frame = content().add<Sprite>({.at = {517, 418}, .tag = 0}, "Settings_Popup.png");
     addTranslatedLabel(frame, {.at = {294, 489}, .tag = 0}, "Settings", labelStyle(38, kWhite, {145, 30}));
-    addTranslatedLabel(content(), {.at = Vec2{520, 581} + kParked}, "Connect", labelStyle(70, kInk, {200, 45}));
+    addTranslatedLabel(content(), {.at = Vec2{520, 581} + kParked}, "Connect", labelStyle(70, kBoardInk, {200, 45}));
     addTranslatedLabel(content(), {.at = inPlayArea_ ? kParked : Vec2{601, 365}}, "Sound",
-                       labelStyle(22, kInk, {83, 45}));
+                       labelStyle(22, kBoardInk, {83, 45}));
     addTranslatedLabel(content(), {.at = inPlayArea_ ? kParked : Vec2{413, 365}}, "Music",
-                       labelStyle(22, kInk, {83, 45}));
+                       labelStyle(22, kBoardInk, {83, 45}));
 
     // Each row of buttons sets its words in one size, as large as the longest of them allows; the boxes keep clear of
     // the icons and of the rounded ends.
@@ -110,7 +110,7 @@ SettingsPopup::Switch SettingsPopup::addSwitch(float x, const char* knobName) {
                    .state = &panel.add<Label>({.tag = 0}, "",
                                               inPlayersLanguage({.font = "Arial Rounded MT Bold.ttf",
                                                                  .size = 45,
-                                                                 .color = kInk,
+                                                                 .color = kBoardInk,
                                                                  .outline = {.color = kWhite, .width = 1},
                                                                  .box = {64, 32}})),
                    .knobName = knobName};

@@ -54,7 +54,7 @@ PlayAreaTopPanel::PlayAreaTopPanel(ShopFloor& shop) : shop_(shop) {
     auto& coinHolder = frame.add<Sprite>({.at = {-10, 18}, .z = 4}, "PA_TopPanel_CP_CoinUP.png");
     coinIcon_ = &coinHolder.add<Sprite>({.at = {23, 24}, .z = 4}, "PA_TopPanel_CP_CoinUPCoin.png");
     coinCounter_ = &frame.add<Label>({.at = {15, 20}, .z = 10, .anchor = {0, 0.5f}}, "0", counterStyle(25));
-    for (int star = 0; star < 3; ++star) {
+    for (int star = 0; star < kMostStarsAtALevel; ++star) {
         const float x = std::array{105.0f, 162.0f, 218.0f}[star];
         auto& line = frame.add<Sprite>({.at = {x, 16}, .z = 5}, "PA_TopPanel_CP_StarBackLine.png");
         stars_[star] = &line.add<Sprite>({.at = {6, 28}, .z = 6}, "PA_TopPanel_CP_StarBG.png");
@@ -149,21 +149,21 @@ void PlayAreaTopPanel::stopTimer() {
 int PlayAreaTopPanel::starsEarned() const { return static_cast<int>(std::ranges::count(starStarted_, true)); }
 
 void PlayAreaTopPanel::setAllStatus() {
-    for (int star = 1; star <= 3; ++star) setCurLevel_GetPerStarCoin(star, 0);
+    for (int star = 1; star <= kMostStarsAtALevel; ++star) setCurLevel_GetPerStarCoin(star, 0);
     setCurLevel_TargetCustomer(customerTarget_);
     setCurLevel_ServedCustomer(served_);
 
     // The coins of a won level are split over its stars; the third takes what the other two leave.
     const int target = coinTarget_;
     const int total = coinTotal_;
-    std::array<int, 3> coins{};
+    std::array<int, kMostStarsAtALevel> coins{};
     if (starStarted_[0]) coins[0] = target * 40 / 100;
     if (starStarted_[1]) coins[1] = target / 5;
     if (starStarted_[2]) {
         coins[2] = target * 40 / 100 + (target * 40 / 100 < total ? total - target : 0);
         if (coins[0] + coins[1] + coins[2] < total) coins[2] = total - coins[0] - coins[1];
     }
-    for (int star = 0; star < 3; ++star) {
+    for (int star = 0; star < kMostStarsAtALevel; ++star) {
         if (starStarted_[star]) setCurLevel_GetPerStarCoin(star + 1, coins[star]);
     }
 

@@ -11,6 +11,7 @@ namespace parvola {
 constexpr int kShopCount = 4;
 constexpr int kLevelCount = 40;
 constexpr int kMostStarsAtALevel = 3;
+constexpr int kMostStarsAtAShop = kLevelCount * kMostStarsAtALevel;
 /// The coin bar's share at which each of a level's stars fills, as the bar holds it.
 constexpr std::array<float, kMostStarsAtALevel> kStarShares{41.666668f, 66.666664f, 100};
 constexpr int kDefaultLanguage = 13;

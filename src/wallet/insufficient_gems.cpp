@@ -10,7 +10,8 @@
 namespace parvola {
 namespace {
 
-constexpr Color kInk{123, 12, 16};
+/// The red of the not-enough popups' title and message, brighter than the boards' `kBoardInk`.
+constexpr Color kLackInk{123, 12, 16};
 
 struct Lack {
     const char* popup;
@@ -48,11 +49,11 @@ void InsufficientGems::Create_PlayArea_With(bool coins, bool gems, bool tools) {
     addTranslatedLabel(content(), {.at = {512, 561}}, lack.title,
                        {.font = "comicbd_0.ttf",
                         .size = 40,
-                        .color = kInk,
+                        .color = kLackInk,
                         .outline = {.color = kWhite, .width = 2},
                         .box = kTitleBox});
     addTranslatedLabel(content(), {.at = {521, 411}}, lack.message,
-                       {.font = "comicbd_0.ttf", .size = 40, .color = kInk, .box = kMessageBox});
+                       {.font = "comicbd_0.ttf", .size = 40, .color = kLackInk, .box = kMessageBox});
 }
 
 void InsufficientGems::onTap(Vec2 at) {

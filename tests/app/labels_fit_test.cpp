@@ -41,25 +41,9 @@ void visitTheSelection(Game& game) {
     game.advance(2.5s);
 }
 
-/// A won level 12 and a lost level 7, with figures of every width that they may take.
-void recordAWin() {
-    record({.level = 12,
-            .target = 18,
-            .served = 18,
-            .coins = 157,
-            .tips = 19,
-            .stars = 3,
-            .minutesLeft = 1,
-            .secondsLeft = 5});
-}
-
-void recordALoss() {
-    record({.level = 7, .target = 10, .served = 6, .coins = 31, .tips = 14, .failedGoal = "Serve 2 chocolate cones."});
-}
-
 Place success(int shopNumber) {
     return {shopNumber == 1 ? "success in shop 1" : "success in shop 4", [shopNumber](Game& game) {
-                recordAWin();
+                recordAWin(18, 157, 19);  // figures of every width that they may take
                 const StandInShop shop{game.scene(), shopNumber, true};
                 auto& popup = shop.add<SuccessPopup>(kResultPopupTag);
                 popup.PauseMethod();
@@ -71,7 +55,7 @@ Place success(int shopNumber) {
 
 Place failure(int shopNumber) {
     return {shopNumber == 1 ? "failure in shop 1" : "failure in shop 4", [shopNumber](Game& game) {
-                recordALoss();
+                recordALoss(14);
                 const StandInShop shop{game.scene(), shopNumber, true};
                 shop.add<FailPopup>(kResultPopupTag);
                 game.advance(3s);

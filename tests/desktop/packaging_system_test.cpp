@@ -4,6 +4,11 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <regex>
+#include <string_view>
+#include <thread>
+#include <utility>
 
 #include "support/process.h"
 
@@ -11,6 +16,7 @@ namespace parvola {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -53,14 +59,86 @@ void expectAValidMenuEntry(const fs::path& entry, const fs::path& program) {
                       HasSubstr("\nCategories=Game;Simulation;\n"), HasSubstr("\nStartupWMClass=parvola\n")));
 }
 
+/// The command that a menu entry's Exec= line starts, read as a launcher reads it: first the value's escapes, then the
+/// quoting into words, then the doubled percent signs. A field code is kept as <%x>.
+std::vector<std::string> commandOf(const std::string& entry) {
+    const std::size_t start = entry.find("\nExec=") + 6;
+    const std::string value = entry.substr(start, entry.find('\n', start) - start);
+    std::string line;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        if (value[at] != '\\' || at + 1 == value.size()) {
+            line += value[at];
+            continue;
+        }
+        const char escaped = value[++at];
+        line += escaped == 's' ? ' ' : escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
+    }
+    std::vector<std::string> words;
+    std::optional<std::string> word;
+    bool quoted = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char letter = line[at];
+        const char next = at + 1 < line.size() ? line[at + 1] : '\0';
+        if (!quoted && letter == ' ') {
+            if (word) words.push_back(*std::exchange(word, std::nullopt));
+            continue;
+        }
+        if (!word) word.emplace();
+        if (letter == '"') {
+            quoted = !quoted;
+        } else if (quoted && letter == '\\' && next != '\0' &&
+                   std::string_view{"\"`$\\"}.find(next) != std::string_view::npos) {
+            *word += line[++at];
+        } else if (letter == '%') {
+            *word += next == '%' ? "%" : fmt::format("<%{}>", next);
+            ++at;
+        } else {
+            *word += letter;
+        }
+    }
+    if (word) words.push_back(*word);
+    return words;
+}
+
+// A prefix that holds a space, a percent sign or quotes still gives a menu entry that starts the installed program.
+TEST(Packaging, TheMenuEntryStartsTheProgramUnderAPrefixOfAnyName) {
+    const struct {
+        const char* prefix;
+        bool glibReadsIt;
+    } cases[]{{"my games", true}, {"games%f", false}, {"say \"cheese\" to `date` and $HOME's (friends)", true}};
+    for (const auto& [name, glibReadsIt] : cases) {
+        const TempFolder folder;
+        const fs::path prefix = folder / name;
+        Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix}};
+        ASSERT_EQ(install.waitForExit(), 0) << install.output();
+        const fs::path entry = prefix / "share/applications/parvola.desktop";
+        Process validate{{"desktop-file-validate", entry}};
+        EXPECT_EQ(validate.waitForExit(), 0) << validate.output();
+        EXPECT_EQ(validate.output(), "") << name;
+        EXPECT_THAT(commandOf(contentOf(entry)), testing::ElementsAre((prefix / "bin/parvola").string())) << name;
+
+        // GLib's launcher looks for the program by the command's first word before it expands the doubled percent
+        // sign, so a GLib desktop refuses a prefix with a % in it.
+        if (!glibReadsIt) continue;
+        std::ofstream{prefix / "bin/parvola"}
+            << "#!/bin/sh\nprintf %s \"$0\" >\"$0.up\" && mv \"$0.up\" \"$0.started\"\n";
+        Process launch{{"gio", "launch", entry}};
+        EXPECT_EQ(launch.waitForExit(), 0) << launch.output();
+        const fs::path started = prefix / "bin/parvola.started";
+        for (int wait = 0; wait < 1000 && !fs::exists(started); ++wait) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(contentOf(started), (prefix / "bin/parvola").string()) << name;
+    }
+}
+
 TEST(Packaging, InstallsUnderAPrefixApartFromTheSaveWithItsMenuEntryAndIcons) {
     const TempFolder prefix;
     Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix.path()}};
     ASSERT_EQ(install.waitForExit(), 0) << install.output();
 
-    for (const char* file : {"bin/parvola", "share/games/parvola/Multilanguage.plist",
-                             "share/games/parvola/Arial Rounded MT Bold.ttf", "share/games/parvola/MS_title.png",
-                             "share/games/parvola/parvola_icon.png", "share/applications/parvola.desktop"}) {
+    for (const char* file :
+         {"bin/parvola", "share/games/parvola/Multilanguage.plist", "share/games/parvola/Arial Rounded MT Bold.ttf",
+          "share/games/parvola/MS_title.png", "share/games/parvola/parvola_icon.png",
+          "share/applications/parvola.desktop", "share/man/man6/parvola.6"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
     // The save's folder under a user's prefix is share/parvola: nothing of the install goes there.
@@ -91,6 +169,44 @@ TEST(Packaging, InstallsUnderAPrefixApartFromTheSaveWithItsMenuEntryAndIcons) {
     expectToReachTheTitle(prefix / "bin/parvola");
 }
 
+/// Each option that a usage text (`--help`, or a manual page's OPTIONS) lists, as its names and argument, then what it
+/// does; "-h, --help" and "-h,--help" alike give "-h,--help".
+std::vector<std::pair<std::string, std::string>> optionsIn(const std::string& text) {
+    static const std::regex kOption{R"(^ +(-[^ ,\n]+(?:, ?-[^ ,\n]+)*(?: [A-Z]+)?)(?:  +|\n +)([^ ].*)$)",
+                                    std::regex::multiline};
+    std::vector<std::pair<std::string, std::string>> options;
+    for (std::sregex_iterator found{text.begin(), text.end(), kOption}, end; found != end; ++found) {
+        options.emplace_back(std::regex_replace((*found)[1].str(), std::regex{", "}, ","), (*found)[2]);
+    }
+    return options;
+}
+
+// The manual page reads without a warning, and lists the options that the program's own help lists, in its words.
+TEST(Packaging, TheManualPageListsTheOptionsOfTheHelp) {
+    const TempFolder prefix;
+    Process install{{"cmake", "--install", buildFolder(), "--prefix", prefix.path()}};
+    ASSERT_EQ(install.waitForExit(), 0) << install.output();
+    const fs::path page = prefix / "share/man/man6/parvola.6";
+
+    Process check{{"man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page}};
+    EXPECT_EQ(check.waitForExit(), 0) << check.output();
+    EXPECT_THAT(check.output(), Not(HasSubstr("warning")));
+    Process read{{"man", "-l", "-P", "cat", page}, {"MANWIDTH=250"}};
+    ASSERT_EQ(read.waitForExit(), 0) << read.output();
+    const std::string text = read.output();
+    std::smatch section;
+    ASSERT_TRUE(std::regex_search(text, section, std::regex{"\nOPTIONS\n((?: .*\n|\n)*)"})) << text;
+    Process version{{prefix / "bin/parvola", "--version"}};
+    ASSERT_EQ(version.waitForExit(), 0) << version.output();
+    EXPECT_THAT(text, AllOf(HasSubstr("parvola - run four dessert shops against the clock"),
+                            HasSubstr(version.output().substr(0, version.output().find('\n')))));
+
+    Process help{{prefix / "bin/parvola", "--help"}};
+    ASSERT_EQ(help.waitForExit(), 0) << help.output();
+    ASSERT_THAT(optionsIn(help.output()), testing::SizeIs(testing::Ge(5))) << help.output();
+    EXPECT_EQ(optionsIn(section[1]), optionsIn(help.output()));
+}
+
 // A copy whose resources are gone names every folder that it looked in, and says what to do.
 TEST(Packaging, AnInstalledCopyWithoutItsResourcesSaysWhereItLookedAndToInstallAgain) {
     const TempFolder prefix;
@@ -113,6 +229,16 @@ TEST(Packaging, TheProgramsNameNoFolderOfTheirBuild) {
     }
 }
 
+/// What lies under a folder, a folder's name ending in /.
+std::vector<std::string> everythingIn(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        found.push_back(fs::relative(entry.path(), folder).string() + (entry.is_directory() ? "/" : ""));
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
 // What ./dev install puts under a prefix, ./dev uninstall takes away with the folders that it made, and nothing else.
 TEST(Packaging, UninstallingRemovesWhatTheInstallPutThereAndLeavesTheSave) {
     const TempFolder prefix;
@@ -126,18 +252,89 @@ TEST(Packaging, UninstallingRemovesWhatTheInstallPutThereAndLeavesTheSave) {
 
     Process uninstall{{kSourceFolder / "dev", "uninstall", prefix.path()}};
     ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(prefix.path())) {
-        left.push_back(fs::relative(entry.path(), prefix.path()).string() + (entry.is_directory() ? "/" : ""));
-    }
-    std::ranges::sort(left);
-    EXPECT_THAT(
-        left, testing::ElementsAre("bin/", "bin/another-program", "share/", "share/parvola/", "share/parvola/save.db"));
+    EXPECT_THAT(everythingIn(prefix.path()), testing::ElementsAre("bin/", "bin/another-program", "share/",
+                                                                  "share/parvola/", "share/parvola/save.db"));
     EXPECT_EQ(prefix.read("share/parvola/save.db"), "the player's save");
 
     Process again{{kSourceFolder / "dev", "uninstall", prefix.path()}};
     EXPECT_EQ(again.waitForExit(), 1);
-    EXPECT_THAT(again.output(), HasSubstr("installed nothing under"));
+    EXPECT_THAT(again.output(), HasSubstr("Nothing of the game is installed under"));
+}
+
+/// The install tool alone, as in a checkout whose build is gone.
+struct BareInstallTool {
+    TempFolder checkout;
+    fs::path tool = checkout / "tools/prefix-install";
+
+    BareInstallTool() {
+        fs::create_directories(tool.parent_path());
+        fs::copy_file(kSourceFolder / "tools/prefix-install", tool);
+    }
+};
+
+// The record lies with what was installed: with the build gone, uninstalling takes away what every install put there,
+// a file that only an earlier version shipped among them, and the folders that they made, the prefix and its parent.
+TEST(Packaging, UninstallingNeedsNoBuildAndTakesWhatEachInstallPutThere) {
+    const TempFolder folder;
+    const fs::path prefix = folder / "opt/parvola";
+    // An earlier version of the game, which shipped a file and a folder that this one does not.
+    const TempFolder older;
+    older.write("NEWS", "what is new");
+    older.write("cmake_install.cmake", fmt::format(R"(
+        file(INSTALL DESTINATION "${{CMAKE_INSTALL_PREFIX}}/share/doc/parvola" TYPE FILE FILES "{0}/NEWS")
+        file(INSTALL DESTINATION "${{CMAKE_INSTALL_PREFIX}}/share/games/parvola" TYPE FILE FILES "{0}/NEWS"))",
+                                                   older.path().string()));
+    for (const fs::path& build : {older.path(), buildFolder()}) {
+        Process install{{kSourceFolder / "tools/prefix-install", "add", build, prefix}};
+        ASSERT_EQ(install.waitForExit(), 0) << install.output();
+    }
+    ASSERT_TRUE(fs::exists(prefix / "share/doc/parvola/NEWS"));
+    ASSERT_TRUE(fs::exists(prefix / "bin/parvola"));
+
+    // A record that names a file outside the prefix does not reach it.
+    folder.write("the player's.txt", "not the game's");
+    std::ofstream{prefix / "share/games/parvola/install-record", std::ios::app} << "../../the player's.txt\n";
+
+    const BareInstallTool bare;
+    Process uninstall{{bare.tool, "remove", prefix}};
+    ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
+    EXPECT_THAT(everythingIn(folder.path()), testing::ElementsAre("the player's.txt"));
+}
+
+// An install that stops halfway (here a file stands where the icons' folder should be) has recorded what it copied.
+TEST(Packaging, UninstallingTakesAwayWhatAnInstallThatFailedHalfwayCopied) {
+    const TempFolder prefix;
+    prefix.write("share/parvola/save.db", "the player's save");
+    prefix.write("share/icons", "in the way");
+
+    Process install{{kSourceFolder / "tools/prefix-install", "add", buildFolder(), prefix.path()}};
+    ASSERT_NE(install.waitForExit(), 0) << install.output();
+    ASSERT_TRUE(fs::exists(prefix / "bin/parvola"));
+    ASSERT_TRUE(fs::exists(prefix / "share/games/parvola/MS_title.png"));
+
+    const BareInstallTool bare;
+    Process uninstall{{bare.tool, "remove", prefix.path()}};
+    ASSERT_EQ(uninstall.waitForExit(), 0) << uninstall.output();
+    EXPECT_THAT(everythingIn(prefix.path()),
+                testing::ElementsAre("share/", "share/icons", "share/parvola/", "share/parvola/save.db"));
+}
+
+// A packager's relative folder for the Java host's library lies under the prefix, as the GNU install folders do, even
+// given without a type on the command line of a CMake run from elsewhere (here the root folder).
+TEST(Packaging, ARelativeFolderForTheJavaLibraryLiesUnderThePrefix) {
+    if (!fs::exists(buildFolder() / "libparvola.so")) GTEST_SKIP() << "built without the Java host's library";
+    const TempFolder build;
+    Process configure{{"cmake", "-S", kSourceFolder, "-B", build.path(), "-G", "Ninja", "-DPARVOLA_TESTS=OFF",
+                       "-DPARVOLA_INSTALL_JNIDIR=lib/jni"}};
+    ASSERT_EQ(configure.waitForExit(), 0) << configure.output();
+    const auto lineWith = [](const std::string& text, const std::string& part) {
+        const std::size_t at = text.rfind('\n', text.find(part)) + 1;
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_EQ(lineWith(contentOf(build / "CMakeCache.txt"), "PARVOLA_INSTALL_JNIDIR:"),
+              "PARVOLA_INSTALL_JNIDIR:PATH=lib/jni");
+    EXPECT_THAT(lineWith(contentOf(build / "src/cmake_install.cmake"), "TYPE SHARED_LIBRARY"),
+                HasSubstr("DESTINATION \"${CMAKE_INSTALL_PREFIX}/lib/jni\""));
 }
 
 /// Fills a folder with links to every program on the machine but these.

@@ -1,4 +1,6 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -257,6 +259,23 @@ TEST_F(Saving, ASaveThatThePlayerWorkedOnWithOtherToolsOpensAsItself) {
         for (const auto& file : fs::directory_iterator{folder.path()})
             EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("damaged")));
     }
+}
+
+TEST_F(Saving, TheFoldersMadeForTheSaveAreTheOwnersAloneAndThoseThereStayAsTheyWere) {
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms{0755});
+    const mode_t before = umask(0);
+    {
+        Store store{shared / "data/parvola", player};
+        save(store, "coins", 1);
+    }
+    umask(before);
+    const auto mode = [](const fs::path& made) { return fmt::format("{:o}", int(fs::status(made).permissions())); };
+    EXPECT_EQ(mode(shared), "755");
+    EXPECT_EQ(mode(shared / "data"), "700");
+    EXPECT_EQ(mode(shared / "data/parvola"), "700");
+    EXPECT_TRUE(fs::is_regular_file(shared / "data/parvola/save.db"));
 }
 
 TEST_F(Saving, ASecondCopyIsRefusedUntilTheFirstHasGone) {

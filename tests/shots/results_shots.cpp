@@ -15,24 +15,8 @@ namespace {
 constexpr int kGerman = 19;
 constexpr int kRussian = 29;
 
-/// A good level 12: eight of eight served, 57 coins with 9 of tips, three stars, 1:05 left.
-void recordAWin() {
-    record({.level = 12,
-            .target = 8,
-            .served = 8,
-            .coins = 57,
-            .tips = 9,
-            .stars = 3,
-            .minutesLeft = 1,
-            .secondsLeft = 5});
-}
-
-void recordALoss() {
-    record({.level = 7, .target = 10, .served = 6, .coins = 31, .tips = 4, .failedGoal = "Serve 2 chocolate cones."});
-}
-
 void showSuccess(Game& game, int shopNumber) {
-    recordAWin();
+    recordAWin(8, 57, 9);
     const StandInShop shop{game.scene(), shopNumber, true};
     auto& popup = shop.add<SuccessPopup>(kResultPopupTag);
     popup.PauseMethod();
@@ -60,7 +44,7 @@ TEST(Shots, success_shop4) {
 
 TEST(Shots, success_two_stars) {
     Game game{{.draws = true}};
-    recordAWin();
+    recordAWin(8, 57, 9);
     setCurLevel_GetStar(2);
     const StandInShop shop{game.scene(), 1, true};
     auto& popup = shop.add<SuccessPopup>(kResultPopupTag);
@@ -74,7 +58,7 @@ TEST(Shots, success_two_stars) {
 TEST(Shots, fail) {
     for (const int shop : {1, 4}) {
         Game game{{.draws = true}};
-        recordALoss();
+        recordALoss(4);
         const StandInShop level{game.scene(), shop, true};
         level.add<FailPopup>(kResultPopupTag);
         game.advance(3s);
@@ -93,7 +77,7 @@ TEST(Shots, results_in_other_languages) {
         }
         Game game{{.draws = true}};
         globals.LanguageID = language;
-        recordALoss();
+        recordALoss(4);
         const StandInShop level{game.scene(), 4, true};
         level.add<FailPopup>(kResultPopupTag);
         game.advance(3s);

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <set>
-#include <tuple>
 
 #include "kit/routes.h"
 #include "state/globals.h"
@@ -43,15 +42,6 @@ std::vector<int> tagsOf(const Node& item) {
     std::vector<int> tags{item.tag()};
     for (const auto& child : item.children()) tags.push_back(child->tag());
     return tags;
-}
-
-int waiting(Parvola_1& shop) {
-    int count = 0;
-    for (int type = 0; type < kCustomerTypes; ++type) {
-        const Customer& customer = shop.customers().customer(type);
-        count += customer.stage == Customer::Stage::AtCounter && customer.bubble->scale() == 1;
-    }
-    return count;
 }
 
 /// The kind of a finished product that a customer at the counter asks for, if one stands ready with every layer in
@@ -127,7 +117,7 @@ TEST(Shots, shop1_in_play) {
             return shop.place(k).cream->isVisible() && shop.place(k).cream->opacity() == kOpaque;
         });
         const bool making = shop.machine(0).body->isBusy() || shop.machine(1).body->isBusy();
-        if (!busyShot && moment > 100 && waiting(shop) >= 2 && making && dressing) {
+        if (!busyShot && moment > 100 && customersWaiting(shop) >= 2 && making && dressing) {
             busyShot = true;
             game.screenshot("shop1_in_play");
         }
@@ -145,15 +135,6 @@ TEST(Shots, shop1_in_play) {
     game.screenshot("shop1_pause");
 }
 
-TEST(Shots, shop1_results) {
-    for (const auto& [won, column, name] : {std::tuple{true, 13, "shop1_success"}, std::tuple{false, 13, "shop1_fail"},
-                                            std::tuple{false, 29, "shop1_fail_russian"}}) {
-        Game game{{.draws = true, .shop = 1, .level = 2}};
-        globals.LanguageID = column;
-        playOutTheLevel(game, shop1Of(game), won ? 30.0f : 2.0f);
-        game.screenshot(name);
-    }
-    globals.LanguageID = kDefaultLanguage;
-}
+TEST(Shots, shop1_results) { shootTheResults(1); }
 
 }  // namespace parvola

@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "engine/services/store.h"
 #include "kit/routes.h"
 #include "state/globals.h"
@@ -44,16 +42,8 @@ TEST(Shots, shop4_in_play) {
     openTheShop(game);
     Shop4Player player{game, shop};
     // A busy moment: three customers at the counter, and the machine at work.
-    auto waiting = [&shop] {
-        int count = 0;
-        for (int type = 0; type < kCustomerTypes; ++type) {
-            const Customer& customer = shop.customers().customer(type);
-            count += customer.stage == Customer::Stage::AtCounter && customer.bubble->scale() == 1;
-        }
-        return count;
-    };
-    for (int moment = 0; moment < 2000 && (moment <= 200 || waiting() < 3 || !shop.place(0).blender->isBusy());
-         ++moment) {
+    for (int moment = 0;
+         moment < 2000 && (moment <= 200 || customersWaiting(shop) < 3 || !shop.place(0).blender->isBusy()); ++moment) {
         player.act();
         game.advance(150ms);
     }
@@ -63,15 +53,6 @@ TEST(Shots, shop4_in_play) {
     game.screenshot("shop4_pause");
 }
 
-TEST(Shots, shop4_results) {
-    for (const auto& [won, column, name] : {std::tuple{true, 13, "shop4_success"}, std::tuple{false, 13, "shop4_fail"},
-                                            std::tuple{false, 29, "shop4_fail_russian"}}) {
-        Game game{{.draws = true, .shop = 4, .level = 2}};
-        globals.LanguageID = column;
-        playOutTheLevel(game, shop4Of(game), won ? 30.0f : 2.0f);
-        game.screenshot(name);
-    }
-    globals.LanguageID = kDefaultLanguage;
-}
+TEST(Shots, shop4_results) { shootTheResults(4); }
 
 }  // namespace parvola

@@ -17,4 +17,20 @@ void record(const LevelRecord& level) {
     if (!level.failedGoal.empty()) setCur_GoalTaskPerformNameFail(level.failedGoal);
 }
 
+void recordAWin(int customers, int coins, int tips) {
+    record({.level = 12,
+            .target = customers,
+            .served = customers,
+            .coins = coins,
+            .tips = tips,
+            .stars = 3,
+            .minutesLeft = 1,
+            .secondsLeft = 5});
+}
+
+void recordALoss(int tips) {
+    record(
+        {.level = 7, .target = 10, .served = 6, .coins = 31, .tips = tips, .failedGoal = "Serve 2 chocolate cones."});
+}
+
 }  // namespace parvola

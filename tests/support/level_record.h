@@ -19,4 +19,9 @@ struct LevelRecord {
 
 void record(const LevelRecord& level);
 
+/// A won level 12: every one of `customers` served, `coins` earned with `tips` among them, three stars, 1:05 left.
+void recordAWin(int customers, int coins, int tips);
+/// A lost level 7: 6 of 10 customers served, 31 coins earned with `tips` among them, two chocolate cones missed.
+void recordALoss(int tips);
+
 }  // namespace parvola

@@ -1,6 +1,9 @@
 #include "support/shop_player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <tuple>
 
 #include "levelflow/result_popup.h"
 #include "levelflow/success_popup.h"
@@ -20,6 +23,28 @@ void playOutTheLevel(Game& game, ShopScene& shop, float coinProgress) {
     game.advance(1s);
     shop.TimerOverCallback();
     game.advance(7s);
+}
+
+int customersWaiting(ShopScene& shop) {
+    int count = 0;
+    for (int type = 0; type < kCustomerTypes; ++type) {
+        const Customer& customer = shop.customers().customer(type);
+        count += customer.stage == Customer::Stage::AtCounter && customer.bubble->scale() == 1;
+    }
+    return count;
+}
+
+void shootTheResults(int shop) {
+    constexpr int kRussian = 29;
+    for (const auto& [won, column, end] :
+         {std::tuple{true, kDefaultLanguage, "success"}, std::tuple{false, kDefaultLanguage, "fail"},
+          std::tuple{false, kRussian, "fail_russian"}}) {
+        Game game{{.draws = true, .shop = shop, .level = 2}};
+        globals.LanguageID = column;
+        playOutTheLevel(game, shopOf<ShopScene>(game), won ? 30.0f : 2.0f);
+        game.screenshot(fmt::format("shop{}_{}", shop, end));
+    }
+    globals.LanguageID = kDefaultLanguage;
 }
 
 std::vector<int> walkthroughLevels(int shop) {

@@ -26,6 +26,13 @@ void openTheShop(Game& game);
 /// `coinProgress`: won or lost by that.
 void playOutTheLevel(Game& game, ShopScene& shop, float coinProgress);
 
+/// How many customers stand at the counter with their orders shown in full.
+int customersWaiting(ShopScene& shop);
+
+/// Plays level 2 of a shop out three times, with a shot of each end: won, lost, and lost in Russian
+/// (`shopN_success`, `shopN_fail`, `shopN_fail_russian`).
+void shootTheResults(int shop);
+
 /// The levels of a shop that open with a walkthrough when each is played for the first time on a fresh install.
 std::vector<int> walkthroughLevels(int shop);
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -203,6 +204,15 @@ bool writeAll(const Database& database, const SavedValues& values) {
     return execute(database, "COMMIT");
 }
 
+/// Makes the missing folders on the way to this one, each for its owner alone as the XDG base directory rules ask.
+/// A folder that is there already keeps its permissions.
+void makeFoldersFor(const fs::path& folder) {
+    std::error_code ignored;
+    if (folder.empty() || fs::exists(folder, ignored) || folder == folder.parent_path()) return;
+    makeFoldersFor(folder.parent_path());
+    mkdir(folder.c_str(), S_IRWXU);
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const fs::path& folder) : path_(fs::absolute(folder) / "save.db") {
@@ -219,8 +229,7 @@ SaveFile::~SaveFile() {
 bool SaveFile::lockFolder() {
     if (folderLock_ >= 0) return true;
     // A folder that cannot be made is no reason not to play; the first write will report it.
-    std::error_code ignored;
-    fs::create_directories(path_.parent_path(), ignored);
+    makeFoldersFor(path_.parent_path());
     folderLock_ = open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderLock_ < 0 || flock(folderLock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
     close(std::exchange(folderLock_, -1));
