@@ -1,6 +1,7 @@
 #include "support/label_fit.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -615,8 +616,14 @@ private:
     /// A plate touches no picture of another control that holds a label, unless a popup's dimmer lies between them
     /// or one lies on the other. A banner passes over the screen, and is judged by the letters that it meets.
     void judgePlates() {
+        // A control is named by the first few of its words.
+        std::map<const Node*, std::vector<std::string>> words;
+        for (const Seen& label : labels_) {
+            auto& some = words[controlOfDrawing(label.index)];
+            if (some.size() < 3 && !textOf(label).empty()) some.push_back(fmt::format("\"{}\"", textOf(label)));
+        }
         std::map<const Node*, std::string> labelled;
-        for (const Seen& label : labels_) labelled.try_emplace(controlOfDrawing(label.index), textOf(label));
+        for (const auto& [control, some] : words) labelled.emplace(control, fmt::format("{}", fmt::join(some, ", ")));
         std::map<std::size_t, const Seen*> plates;
         for (const Seen& label : labels_) {
             if (label.plate && !label.dimmed) plates.try_emplace(*label.plate, &label);
@@ -641,7 +648,7 @@ private:
                     found.insert({own, control});
                     found.insert({control, own});
                     fault(*label,
-                          fmt::format("lies {} {} of the control that holds \"{}\"", other < plate ? "over" : "under",
+                          fmt::format("lies {} {} of the control that holds {}", other < plate ? "over" : "under",
                                       drawing_.nameOf(other), labelled.at(control)),
                           *at);
                 }
@@ -797,7 +804,10 @@ private:
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const LabelFault& fault) {
-    return out << '"' << fault.text << "\" on " << fault.plate << ' ' << fault.problem << " at " << fault.at;
+    // Also in the pixels of a 1280 x 720 window, counted from its top left as a picture of it is.
+    return out << fmt::format("\"{}\" on {} {} at ({:.1f}, {:.1f}), pixel ({:.0f}, {:.0f}) at 1280 x 720", fault.text,
+                              fault.plate, fault.problem, fault.at.x, fault.at.y, fault.at.x * 1280 / kWindowSize.width,
+                              (kWindowSize.height - fault.at.y) * kPixelsHighAt720);
 }
 
 std::vector<LabelFault> labelsOffTheirPlates() {
