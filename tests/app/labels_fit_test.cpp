@@ -145,16 +145,17 @@ Place walkthrough(int shop) {
         {.shop = shop, .level = 1}};
 }
 
-/// Shop 1's first level, played through its walkthrough up to a later step, where the plank has moved up.
-Place walkthroughStep(int step) {
+/// Shop 1's first level, played through its walkthrough up to its fourth step, where the plank has moved up.
+Place laterWalkthroughStep() {
+    static constexpr int kStep = 4;
     return {"walkthrough of shop 1 at its fourth step",
-            [step](Game& game) {
+            [](Game& game) {
                 Parvola_1& shop = shop1Of(game);
                 openTheShop(game);
                 Shop1Player player{game, shop};
                 const Node* hinted = shop.hintedNode();
                 for (int moment = 0, reached = 1; moment < 600 && globals.isWalkThrough; ++moment) {
-                    if (shop.hintedNode() != hinted && ++reached == step) {
+                    if (shop.hintedNode() != hinted && ++reached == kStep) {
                         game.advance(1.6s);
                         return;
                     }
@@ -162,7 +163,7 @@ Place walkthroughStep(int step) {
                     player.act();
                     game.advance(150ms);
                 }
-                ADD_FAILURE() << "The walkthrough has no step " << step;
+                ADD_FAILURE() << "The walkthrough has no step " << kStep;
             },
             {.shop = 1, .level = 1}};
 }
@@ -304,7 +305,7 @@ const std::vector<Place>& places() {
              hubOf(game).add<OutOfGems>({.z = 10000});
              game.advance(1.5s);
          }},
-        {"tools clock",
+        {"tools clock",  // at 02:49, with the tools below their cap
          [](Game& game) {
              DECTools(getTools());
              INCTools(20);
@@ -336,7 +337,7 @@ const std::vector<Place>& places() {
         walkthrough(2),
         walkthrough(3),
         walkthrough(4),
-        walkthroughStep(4),
+        laterWalkthroughStep(),
     };
     return all;
 }

@@ -620,7 +620,9 @@ private:
         std::map<const Node*, std::vector<std::string>> words;
         for (const Seen& label : labels_) {
             auto& some = words[controlOfDrawing(label.index)];
-            if (some.size() < 3 && !textOf(label).empty()) some.push_back(fmt::format("\"{}\"", textOf(label)));
+            const std::string word = fmt::format("\"{}\"", textOf(label));
+            if (some.size() < 3 && !textOf(label).empty() && std::ranges::find(some, word) == some.end())
+                some.push_back(word);
         }
         std::map<const Node*, std::string> labelled;
         for (const auto& [control, some] : words) labelled.emplace(control, fmt::format("{}", fmt::join(some, ", ")));
