@@ -23,9 +23,9 @@ std::ostream& operator<<(std::ostream& out, const LabelFault& fault);
 /// The room that letters keep from a rim or from anything else, and a plate from another control, in design units.
 constexpr float kLabelRoom = 2;
 
-/// The smallest type that a label may be fitted to, in design units (a unit is 0.94 pixels high at 1280 x 720): two
-/// thirds of the smallest size that the game gives any label, the 20 of a daily challenge's diamonds, as a shop's
-/// name may shrink to two thirds of its size before it takes two lines.
+/// The smallest type that a label may be fitted to, in design units (12 pixels high at 1280 x 720, 18 at 1920 x
+/// 1080): two thirds of the smallest size that the game gives any label, the 20 of an achievement's diamonds, as a
+/// shop's name may shrink to two thirds of its size before it takes two lines.
 constexpr float kSmallestType = 13;
 /// Labels of one kind on one screen, such as the shops' names on the selection, differ by no more than this share.
 constexpr float kEvenType = 2.0f / 3;
