@@ -491,7 +491,7 @@ private:
             }
         }
         const auto hidden = std::ranges::count(label.hidden, 1);
-        if (hidden == 0 || hidden == std::ssize(label.hidden) || coversTheWindow(drawing_.at(*cover))) return;
+        if (!cover || hidden == std::ssize(label.hidden) || coversTheWindow(drawing_.at(*cover))) return;
         // Beneath a popup, the bars along the window's edge, such as the wallet, show whole or not at all.
         if (label.dimmed && (!isCutAcross(label) || !atTheWindowsEdge(own))) return;
         label.judged = true;
@@ -599,7 +599,8 @@ private:
                 if (difference(drawing_.colourAt(plate, letters.toWindow(cell)), plateColour) > kOtherPale)
                     elsewhere.push_back(cell);
             }
-            if (elsewhere.size() < kCutAcross * static_cast<float>(label.cells.letters.size())) return false;
+            if (static_cast<float>(elsewhere.size()) < kCutAcross * static_cast<float>(label.cells.letters.size()))
+                return false;
             for (const Vec2 cell : elsewhere) {
                 const Vec2 at = letters.toWindow(cell);
                 if (!isLine(at)) continue;
@@ -662,14 +663,17 @@ private:
     bool liesOn(std::size_t upper, std::size_t lower) {
         int solid = 0, on = 0;
         const Rect& bounds = drawing_.at(upper).bounds;
-        for (float y = bounds.origin.y + 1; y < bounds.top(); y += 2) {
-            for (float x = bounds.origin.x + 1; x < bounds.right(); x += 2) {
-                if (!drawing_.covers(upper, {x, y})) continue;
+        const auto steps = [](float length) { return static_cast<int>(length / 2); };
+        for (int row = 0; row < steps(bounds.size.height); ++row) {
+            for (int column = 0; column < steps(bounds.size.width); ++column) {
+                const Vec2 at =
+                    bounds.origin + Vec2{static_cast<float>(2 * column + 1), static_cast<float>(2 * row + 1)};
+                if (!drawing_.covers(upper, at)) continue;
                 ++solid;
-                on += drawing_.covers(lower, {x, y}) ? 1 : 0;
+                on += drawing_.covers(lower, at) ? 1 : 0;
             }
         }
-        return on >= kLiesOn * static_cast<float>(solid);
+        return static_cast<float>(on) >= kLiesOn * static_cast<float>(solid);
     }
 
     /// A point where one drawing's pixels come within `kPlateRoom` of the other's, with no dimmer between them.
@@ -687,7 +691,7 @@ private:
             return Vec2{static_cast<float>(left + column) + 0.5f, static_cast<float>(bottom + row) + 0.5f};
         };
         // How many of the lower drawing's cells are drawn below and left of each corner, to count them in any box.
-        const auto width = static_cast<std::size_t>(columns + 1);
+        const auto width = static_cast<std::size_t>(columns) + 1;
         std::vector<int> drawnBefore(width * static_cast<std::size_t>(rows + 1), 0);
         const auto count = [&](int column, int row) -> int& {
             return drawnBefore.at(static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column));
@@ -730,7 +734,9 @@ private:
             for (const std::size_t cell : cells) {
                 const int before = std::exchange(owner.at(cell), static_cast<int>(k));
                 if (before < 0) continue;
-                const Vec2 centre{static_cast<float>(cell % columns) + 0.5f, static_cast<float>(cell / columns) + 0.5f};
+                const std::size_t column = cell % columns;
+                const std::size_t row = cell / columns;
+                const Vec2 centre{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f};
                 const std::size_t lower = labels_.at(static_cast<std::size_t>(before)).index;
                 if (drawing_.dimmerBetween(lower, label.index, centre)) continue;
                 auto& [count, at] = meetings[{before, static_cast<int>(k)}];
