@@ -14,12 +14,14 @@
 #include "meta/connect_popup.h"
 #include "meta/language_selection.h"
 #include "meta/out_of_gems.h"
+#include "state/balances.h"
 #include "state/challenges.h"
 #include "state/globals.h"
 #include "state/keys.h"
 #include "support/hub_road.h"
 #include "support/label_fit.h"
 #include "support/level_record.h"
+#include "support/shop1_player.h"
 #include "support/shop_player.h"
 #include "support/stand_in_shop.h"
 #include "upgrades/overlay_access.h"
@@ -125,6 +127,29 @@ Place walkthrough(int shop) {
             game.advance(2s);
         },
         {.shop = shop, .level = 1}};
+}
+
+/// Shop 1's first level, played through its walkthrough up to its fourth step, where the plank has moved up.
+Place laterWalkthroughStep() {
+    static constexpr int kStep = 4;
+    return {"walkthrough of shop 1 at its fourth step",
+            [](Game& game) {
+                Parvola_1& shop = shop1Of(game);
+                openTheShop(game);
+                Shop1Player player{game, shop};
+                const Node* hinted = shop.hintedNode();
+                for (int moment = 0, reached = 1; moment < 600 && globals.isWalkThrough; ++moment) {
+                    if (shop.hintedNode() != hinted && ++reached == kStep) {
+                        game.advance(1.6s);
+                        return;
+                    }
+                    hinted = shop.hintedNode();
+                    player.act();
+                    game.advance(150ms);
+                }
+                ADD_FAILURE() << "The walkthrough has no step " << kStep;
+            },
+            {.shop = 1, .level = 1}};
 }
 
 /// Three challenges of the day, some done and some under way.
@@ -264,6 +289,13 @@ const std::vector<Place>& places() {
              hubOf(game).add<OutOfGems>({.z = 10000});
              game.advance(1.5s);
          }},
+        {"tools clock",  // at 02:49, with the tools below their cap
+         [](Game& game) {
+             DECTools(getTools());
+             INCTools(20);
+             enterHub(game);
+             game.advance(9s);
+         }},
         {"achievement banner",
          [](Game& game) {
              enterHub(game, 12);
@@ -289,6 +321,7 @@ const std::vector<Place>& places() {
         walkthrough(2),
         walkthrough(3),
         walkthrough(4),
+        laterWalkthroughStep(),
     };
     return all;
 }
