@@ -29,7 +29,7 @@ DailyChallenge* popupOf(Game& game) {
 
 DailyChallenge& openFromHub(Game& game) {
     game.tap(hubOf(game).dailyChallengeButton());
-    EXPECT_NE(popupOf(game), nullptr);
+    if (!popupOf(game)) throw std::logic_error("the hub's daily challenge button opened no popup");
     game.advance(1.5s);
     return *popupOf(game);
 }

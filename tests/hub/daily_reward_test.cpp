@@ -78,7 +78,7 @@ TEST(DailyReward, ComesOnTheFirstVisitOfEachLaterDateButNotOnTheFirstEverNorForA
     }
 
     game.setClock(localMoment(2026, 12, 31, 20));
-    EXPECT_TRUE(visitOffersAReward(game, localMoment(2026, 12, 31, 20)));
+    ASSERT_TRUE(visitOffersAReward(game, localMoment(2026, 12, 31, 20)));
     pick(game, *onSelection<DailyReward>(game), 8);
     EXPECT_TRUE(visitOffersAReward(game, localMoment(2027, 1, 1, 0, 5))) << "a year's end";
 }

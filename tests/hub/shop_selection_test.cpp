@@ -65,7 +65,7 @@ struct ShopSelection : testing::Test {
     Button& earlyUnlock(int number) const { return button(kEarlyUnlockActionTag + number - 1); }
     Button& button(int actionTag) const {
         auto* found = first<Button>(game.scene(), [=](const Button& b) { return b.actionTag() == actionTag; });
-        EXPECT_TRUE(found) << "no button " << actionTag;
+        if (!found) throw std::logic_error("no button " + std::to_string(actionTag));
         return *found;
     }
     EarlyUnlockPanel& panel() const { return *first<EarlyUnlockPanel>(game.scene()); }

@@ -83,9 +83,11 @@ TEST_F(MessageBoxes, TakeTurnsAndAnswerToOk) {
     EXPECT_TRUE(game.showsText("Privacy Policy"));
     EXPECT_FALSE(game.showsText("Terms of Use"));
 
+    ASSERT_TRUE(box());
     game.tap(box()->okButton());
     game.advance(1s);
     EXPECT_TRUE(game.showsText("Terms of Use"));
+    ASSERT_TRUE(box());
     game.tap(box()->okButton());
     game.advance(500ms);
     EXPECT_FALSE(box());
@@ -123,6 +125,7 @@ TEST_F(MessageBoxes, ABoxAnsweredOnceIsAnsweredForGoodAsTheSceneChanges) {
     platform().showMessage("Privacy Policy", "This build of the game has no such page.");
     platform().showMessage("Terms of Use", "This build of the game has no such page.");
     game.advance(500ms);
+    ASSERT_TRUE(box());
     game.tap(box()->okButton());
     game.key(kBackKey);  // during its leave: no answer to the next one
     goTo(Route::ShopSelection);
@@ -137,6 +140,7 @@ TEST_F(MessageBoxes, ARepeatedMessageWaitsOnce) {
     platform().showMessage({"Leaderboard", "Score: {}", {"13"}});
     EXPECT_EQ(platform().waitingMessages().size(), 2U);
     game.advance(500ms);
+    ASSERT_TRUE(box());
     game.tap(box()->okButton());
     game.advance(1s);
     EXPECT_TRUE(game.showsText("Score: 13"));

@@ -70,7 +70,7 @@ struct SuccessPopups : testing::Test {
             if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->picture().name == picture)
                 found = sprite;
         });
-        EXPECT_TRUE(found) << picture;
+        if (!found) throw std::logic_error(picture + " is not shown");
         return *found;
     }
 

@@ -1,6 +1,9 @@
 #include "support/real_window.h"
 
+#include <fmt/core.h>
+
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 namespace parvola {
@@ -9,10 +12,19 @@ using namespace std::chrono_literals;
 
 RealWindow::RealWindow(const std::string& windowManager, const std::string& screenSize)
     : server_({"sh", "-c",
-               "exec Xvfb -displayfd 1 -noreset -screen 0 " + screenSize + "x24 -fbdir '" +
-                   frameBuffer_.path().string() + "' 2>/dev/null"}) {
-    server_.waitForOutput("\n");
-    display_ = "DISPLAY=:" + std::to_string(std::stoi(server_.output()));
+               "exec Xvfb -displayfd 3 -noreset -screen 0 " + screenSize + "x24 -fbdir '" +
+                   frameBuffer_.path().string() + "' 3>'" + (frameBuffer_ / "display").string() + "'"}) {
+    // The server writes its display's number on a line once it takes connections; what it says goes to its output.
+    const auto number = [&] { return frameBuffer_.read("display"); };
+    if (!server_.waitUntil([&] { return number().ends_with('\n'); })) {
+        const int status = server_.waitForExit(0s);
+        const std::string said = server_.output().substr(0, server_.output().find_last_not_of('\n') + 1);
+        throw std::runtime_error(fmt::format("The X server Xvfb did not start for this test's window: {}. It said: {}",
+                                             status == -SIGKILL ? "it gave no display number within a minute"
+                                                                : fmt::format("it ended with status {}", status),
+                                             said.empty() ? "nothing" : said));
+    }
+    display_ = "DISPLAY=:" + number().substr(0, number().size() - 1);
     if (windowManager.empty()) return;
     windowManager_.emplace(Process::Words{windowManager}, Process::Words{display_});
     // A manager announces itself on the root window once it has taken over.
