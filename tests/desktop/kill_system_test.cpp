@@ -335,7 +335,9 @@ std::string landing(Aim aim, int kill, bool onTheWay, bool done, std::optional<M
     if (!moment || !tally) return fmt::format("{} {}", what, where);
     if (moment->atWrite) {
         return fmt::format("{} {}, killed {}", what, where,
-                           tally->killed() ? "right after a write of its save" : "once its save was written");
+                           tally->killed()      ? "right after a write of its save"
+                           : tally->count() > 0 ? "once its save was written"
+                                                : "with nothing saved after the click");
     }
     return fmt::format("{} {}, killed within 300 ms of the click, {}", what, where,
                        tally->count() > 0 ? "after a write" : "before any write");
@@ -407,6 +409,7 @@ void killAgainAndAgain(const Kills& kills) {
     std::optional<int> sweptWrite = aimed == Aim::Play ? std::nullopt : std::optional{caseNumber};
     int writesOfTheSave = 0;
     std::vector<int> killedAt;
+    int missed = 0;  // runs in a row in which the click saved nothing
     bool afterAWrite = false;
 
     for (int kill = 1, madeAtRandom = 0; kill == 1 || sweptWrite || madeAtRandom < randomKills; ++kill) {
@@ -476,11 +479,17 @@ void killAgainAndAgain(const Kills& kills) {
         if (sweeping && clicked && tally->killed()) {
             killedAt.push_back(*sweptWrite);
             *sweptWrite += kCasesAtAClick;
-        } else if (sweeping) {
+            missed = 0;
+        } else if (sweeping && clicked && tally->count() > 0) {
             // The save was over before the write that this kill waited for: it was whole, with the click in it.
-            writesOfTheSave = clicked ? tally->count() : 0;
+            writesOfTheSave = tally->count();
             sweptWrite.reset();
             EXPECT_TRUE(done) << "the click's save of " << writesOfTheSave << " writes left it undone";
+        } else if (sweeping) {
+            // On a very busy machine a click on the way may land before what it is for has settled, and the click
+            // that buys or claims never comes; the same write is aimed at again on a new run.
+            ASSERT_LT(++missed, 3) << "three runs in a row, nothing was saved after the click; the last run logged:\n"
+                                   << program.output();
         }
         afterAWrite = afterAWrite || (clicked && tally->count() > 0);
         ++landed[landing(aim, kill, onTheWay, done, clicked ? moment : std::nullopt, tally ? &*tally : nullptr)];
