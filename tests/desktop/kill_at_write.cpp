@@ -1,7 +1,7 @@
 // Preloaded into the real program by the kill cases, it ends the program at a chosen write to its save, and nowhere
 // else: not before, not after, whatever the machine's load. It sees every write, pwrite and pwrite64 of the process
 // and acts only on those to the files of one save (save.db and the files beside it that share its name):
-//   PARVOLA_WATCHED_SAVE  the save's path, as the program opens it;
+//   PARVOLA_WATCHED_SAVE  the save's path, with no symbolic link on the way;
 //   PARVOLA_WRITE_TALLY   a file that arms the count while it exists: each write to the save from then on is counted,
 //                         and the count so far is kept in the file, as "<count>" or "<count> killed";
 //   PARVOLA_KILL_AT_WRITE the count at which the program ends with SIGKILL, right after that write was made.
