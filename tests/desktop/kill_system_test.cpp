@@ -1,8 +1,5 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <array>
 #include <csignal>
@@ -30,12 +27,17 @@
 #include "upgrades/overlay_access.h"
 #include "upgrades/upgrade_popup.h"
 
-// The real program is killed at random moments, again and again on one save: in a level, around a purchase in the
-// upgrade overlay and around an achievement's claim, one test for each. Each time the save must open as it was last
-// written, whole, with no purchase or claim half done: no flag without its payment, and no payment without its flag.
-// Around a purchase or a claim, a share of the kills falls within the frame that saves the click: some as the save is
-// being written, some a few milliseconds after the click was sent. The way there goes by what the program logs, not by
-// waits. PARVOLA_KILLS sets how many kills each test aims, PARVOLA_KILL_SEED the seed that replays them.
+// The real program is killed again and again on one save: in a level, around a purchase in the upgrade overlay and
+// around an achievement's claim. Each time the save must open as it was last written, whole, with no purchase or claim
+// half done: no flag without its payment, and no payment without its flag. Around a purchase or a claim the kills are
+// exact: the program runs with a library of the test's own (kill_at_write.cpp) that ends it right after a chosen write
+// to the save after the click, and between them the cases at an aim kill it after every write that the click's save
+// takes, wherever one transaction could have been split into two. The way there goes by what the program logs, not
+// by waits.
+//
+// PARVOLA_KILLS (1 unless set) is how many kills each case makes at random beyond those, and PARVOLA_KILL_SEED (1)
+// the seed they are drawn from; a failure prints the two that replay it. Through ctest each case's time limit grows
+// with PARVOLA_KILLS, so that many run there too: PARVOLA_KILLS=20 PARVOLA_KILL_SEED=7 ./dev test Kill.
 
 namespace parvola {
 namespace {
@@ -78,6 +80,8 @@ void prepare(const std::filesystem::path& database, Aim aim, int level) {
     };
     set(keys::currentLevel(kShop), level);
     set(keys::kTools, 100);  // a level takes ten
+    // The prompt to rate the game, due once at every tenth level, would stand in the way on the hub.
+    set(keys::rateUsOffered(kShop - 1, level), 1);
     if (aim == Aim::Purchase) {
         set(keys::kCoins, 50000);
         set(keys::Upgrade{kShop, kItemForSale}.owned(), 0);
@@ -175,36 +179,62 @@ bool clickUntil(RealWindow& desktop, Process& program, const std::string& window
     return true;
 }
 
-/// Wakes as the program writes to its save, which happens only while a frame's writes are committed.
-class SaveWatch {
+/// The writes to the save from the moment it is armed, as the library that the program then runs with
+/// (kill_at_write.cpp) counts them; it ends the program right after the write asked for, if that write comes.
+class WriteTally {
 public:
-    explicit SaveWatch(const std::filesystem::path& folder) : handle_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-        inotify_add_watch(handle_, folder.c_str(), IN_MODIFY);
-    }
-    SaveWatch(const SaveWatch&) = delete;
-    ~SaveWatch() { close(handle_); }
+    WriteTally(const std::filesystem::path& data, std::optional<int> killAt)
+        : save_(std::filesystem::weakly_canonical(data) / "save.db"), killAt_(killAt) {}
 
-    /// Whether the save was written to before `limit` had passed; at once for a write that came already.
-    bool waitForWrite(std::chrono::milliseconds limit) {
-        pollfd watched{.fd = handle_, .events = POLLIN, .revents = 0};
-        if (poll(&watched, 1, static_cast<int>(limit.count())) <= 0) return false;
-        std::array<char, 4096> events{};
-        while (::read(handle_, events.data(), events.size()) > 0) {
-        }
-        written_ = true;
-        return true;
+    /// For the program.
+    Process::Words environment() const {
+        Process::Words words{"LD_PRELOAD=" + (buildFolder() / "libkill_at_write.so").string(),
+                             "PARVOLA_WATCHED_SAVE=" + save_.string(),
+                             "PARVOLA_WRITE_TALLY=" + (folder_ / "tally").string()};
+        if (killAt_) words.push_back(fmt::format("PARVOLA_KILL_AT_WRITE={}", *killAt_));
+        return words;
     }
-    bool wasWritten() { return written_ || waitForWrite(0ms); }
+    void arm() const { folder_.write("tally", "0"); }
+    int count() const { return std::atoi(folder_.read("tally").c_str()); }
+    bool killed() const { return folder_.read("tally").ends_with("killed"); }
+
+    /// Until the library ended the program, or the writes since the tally was armed stopped for a second. On a busy
+    /// machine what the click is for may not be ready to take it yet: while nothing was written, it is sent again
+    /// every two seconds, for up to twenty.
+    void waitForTheSave(Process& program, const std::function<void()>& click) const {
+        const auto armed = std::chrono::steady_clock::now();
+        auto lastChange = armed;
+        auto lastClick = armed;
+        int last = 0;
+        program.waitUntil(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (const int made = count(); made != last) {
+                    last = made;
+                    lastChange = now;
+                }
+                if (last > 0) return now - lastChange > 1s;
+                if (now - lastClick > 2s) {
+                    click();
+                    lastClick = now;
+                }
+                return now - armed > 20s;
+            },
+            std::chrono::seconds{30});
+    }
 
 private:
-    int handle_;
-    bool written_ = false;
+    std::filesystem::path save_;
+    std::optional<int> killAt_;
+    TempFolder folder_;
 };
 
-/// When a kill around a purchase or a claim falls: as the save is first written after the click; between the click
-/// and the moment at which the save was written after an earlier click (within the frame that takes it and saves);
-/// or anywhere until 300 ms on.
-enum class Timing { AtTheWrite, WithinTheFrame, Later };
+/// When a kill around a purchase or a claim falls, counted from its click: right after a given write to the save
+/// (none if the save took fewer writes, and then once they are over), or a while after the click.
+struct Moment {
+    std::optional<int> atWrite;
+    std::chrono::milliseconds after{};
+};
 
 Save read(const std::filesystem::path& database) {
     Save save;
@@ -293,55 +323,24 @@ Process::Words randomInputs(const std::string& window, const std::vector<Vec2>& 
     return inputs;
 }
 
-/// The decisive click of a purchase or a claim, and when the kill follows it.
-class DecisiveClick {
-public:
-    /// Sends the click and waits as a timing drawn at random says: for the save's first write (measuring the
-    /// latency), for part of the latency last measured, or not at all. Returns the further wait before the kill.
-    std::chrono::milliseconds sendAndWait(const std::string& window, Vec2 spot, const std::string& display,
-                                          std::optional<Process>& clicks, SaveWatch& watch, std::mt19937& random) {
-        const auto [x, y] = RealWindow::pixelOf(spot);
-        timing = static_cast<Timing>(std::uniform_int_distribution{0, 2}(random));
-        const auto sent = std::chrono::steady_clock::now();
-        clicks.emplace(Process::Words{"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
-                                      "click", "1"},
-                       std::vector<std::string>{display});
-        switch (timing) {
-            case Timing::AtTheWrite:
-                if (watch.waitForWrite(1000ms)) {
-                    clickToWrite =
-                        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - sent);
-                    latencies.push_back(clickToWrite.count());
-                }
-                return 0ms;
-            case Timing::WithinTheFrame:
-                std::this_thread::sleep_until(sent + std::chrono::microseconds{std::uniform_int_distribution<long>{
-                                                         0, clickToWrite.count()}(random)});
-                return 0ms;
-            default: return std::chrono::milliseconds{std::uniform_int_distribution{0, 300}(random)};
-        }
-    }
-
-    Timing timing = Timing::AtTheWrite;  ///< of the last click
-    /// From sending a click to the first write of its save, as last measured.
-    std::chrono::microseconds clickToWrite{20ms};
-    std::vector<long> latencies;
-};
-
 /// Where and when a kill fell, as the tally counts it.
-std::string landing(Aim aim, int kill, bool onTheWay, bool done, std::optional<Timing> timing, bool written) {
+std::string landing(Aim aim, int kill, bool onTheWay, bool done, std::optional<Moment> moment,
+                    const WriteTally* tally) {
     const char* what = aim == Aim::Play ? "play" : aim == Aim::Purchase ? "purchase" : "claim";
     const char* where = kill == 1          ? "at the first start"
                         : !onTheWay        ? "on the way"
                         : aim == Aim::Play ? "in a level"
                         : done             ? "once it was saved"
                                            : "before it was saved";
-    const char* when = !timing                            ? ""
-                       : timing == Timing::AtTheWrite     ? ", killed as the save was written"
-                       : timing == Timing::WithinTheFrame ? ", killed between the click and its save"
-                                                          : ", killed within 300 ms of the click";
-    const char* writes = !timing ? "" : written ? ", after a write" : ", before any write";
-    return fmt::format("{} {}{}{}", what, where, when, writes);
+    if (!moment || !tally) return fmt::format("{} {}", what, where);
+    if (moment->atWrite) {
+        return fmt::format("{} {}, killed {}", what, where,
+                           tally->killed()      ? "right after a write of its save"
+                           : tally->count() > 0 ? "once its save was written"
+                                                : "with nothing saved after the click");
+    }
+    return fmt::format("{} {}, killed within 300 ms of the click, {}", what, where,
+                       tally->count() > 0 ? "after a write" : "before any write");
 }
 
 /// Whether what the kill interrupted had been saved.
@@ -362,20 +361,66 @@ void finishTheFirstStart(RealWindow& desktop, const TempFolder& data) {
     ASSERT_EQ(first.waitForExit(), 0) << first.output();
 }
 
-/// Kills the program again and again on one save, each time at `aim` but the first, which falls at the first start.
-/// Each case plays its own seed.
-void killAgainAndAgain(Aim aimed, int caseNumber) {
-    const int kills = 1 + fromEnvironment("PARVOLA_KILLS", 1);
-    const auto seed = static_cast<std::uint32_t>(fromEnvironment("PARVOLA_KILL_SEED", 1) * 10 + caseNumber);
-    std::mt19937 random{seed};
+// The kills are spread over cases, so that each case ends well within its time on a busy machine: two in play, and
+// around a purchase or a claim as many as share the writes of its save.
+constexpr int kCasesAtAClick = 4;
+
+struct Kills {
+    Aim aim;
+    int caseNumber;  ///< from 1
+};
+
+void PrintTo(const Kills& kills, std::ostream* out) { *out << static_cast<int>(kills.aim) << kills.caseNumber; }
+
+std::string nameOf(const Kills& kills) {
+    const std::array names{"play", "purchase", "claim"};
+    return fmt::format("{}_{}", names.at(static_cast<std::size_t>(kills.aim)), kills.caseNumber);
+}
+
+/// Where a kill around a purchase or a claim falls once every write of its save has had one: right after one of
+/// the writes that the save took, or at a moment within 300 ms of the click.
+Moment drawnMoment(int writesOfTheSave, std::mt19937& random) {
+    if (std::uniform_int_distribution{0, 1}(random) == 0) {
+        return {.atWrite = std::uniform_int_distribution{1, std::max(1, writesOfTheSave)}(random)};
+    }
+    return {.after = std::chrono::milliseconds{std::uniform_int_distribution{0, 300}(random)}};
+}
+
+std::string joined(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) text += (text.empty() ? "" : ", ") + std::to_string(number);
+    return text;
+}
+
+/// Kills the program again and again on one save: first at the first start; then, around a purchase or a claim,
+/// right after each write of the save that its click makes (shared between the cases at the aim: every fourth from
+/// the case's number on) until the save takes fewer writes than the next kill waits for; then PARVOLA_KILLS times at
+/// random, in a level, at a write of the click's save or a while after the click. Each case plays its own seed.
+void killAgainAndAgain(const Kills& kills) {
+    const Aim aimed = kills.aim;
+    const int caseNumber = kills.caseNumber;
+    const std::string caseName = nameOf(kills);
+    const int randomKills = fromEnvironment("PARVOLA_KILLS", 1);
+    const int seed = fromEnvironment("PARVOLA_KILL_SEED", 1);
+    std::mt19937 random{static_cast<std::uint32_t>(seed * 10 + caseNumber)};
     RealWindow desktop;
     const TempFolder data;
     std::map<std::string, int> landed;
-    DecisiveClick decisive;
+    std::optional<int> sweptWrite = aimed == Aim::Play ? std::nullopt : std::optional{caseNumber};
+    int writesOfTheSave = 0;
+    std::vector<int> killedAt;
+    int missed = 0;  // runs in a row in which the click saved nothing
+    bool afterAWrite = false;
 
-    for (int kill = 1; kill <= kills; ++kill) {
-        SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed << "; replay: PARVOLA_KILLS=" << kill
-                                        << " PARVOLA_KILL_SEED=" << seed);
+    for (int kill = 1, madeAtRandom = 0; kill == 1 || sweptWrite || madeAtRandom < randomKills; ++kill) {
+        const bool sweeping = kill > 1 && sweptWrite.has_value();
+        if (kill > 1 && !sweeping) ++madeAtRandom;
+        SCOPED_TRACE(testing::Message() << "kill " << kill << " of " << caseName
+                                        << (sweeping
+                                                ? fmt::format(", right after write {} of the click's save", *sweptWrite)
+                                                : "")
+                                        << "; replay: PARVOLA_KILL_SEED=" << seed << " PARVOLA_KILLS=" << madeAtRandom
+                                        << " ./dev test 'Kill.*/" << caseName << "$'");
         const Aim aim = kill == 1 ? Aim::Play : aimed;
         const int level =
             aim == Aim::Purchase ? 5 : std::uniform_int_distribution{1, LevelScreen::kLevelsPerPage}(random);
@@ -385,8 +430,12 @@ void killAgainAndAgain(Aim aimed, int caseNumber) {
         }
         const Save before = kill > 1 ? read(data / "save.db") : Save{};
         const Plan plan = kill > 1 ? planOf(aim, data.path(), level) : Plan{};
+        std::optional<Moment> moment;
+        if (aim != Aim::Play) moment = sweeping ? Moment{.atWrite = sweptWrite} : drawnMoment(writesOfTheSave, random);
+        std::optional<WriteTally> tally;
+        if (moment) tally.emplace(data.path(), moment->atWrite);
 
-        Process program = desktop.start(data.path());
+        Process program = desktop.start(data.path(), tally ? tally->environment() : Process::Words{});
         ASSERT_TRUE(program.waitForOutput("first frame shown")) << program.output();
         EXPECT_THAT(program.output(), testing::Not(testing::HasSubstr("damaged"))) << program.output();
         const std::string window = desktop.gameWindow();
@@ -396,39 +445,61 @@ void killAgainAndAgain(Aim aimed, int caseNumber) {
         }
 
         std::optional<Process> clicks;
-        std::optional<SaveWatch> watch;
-        std::optional<Timing> timing;
         // At the first start, while it is being saved for the first time.
         auto killAfter = std::chrono::milliseconds{std::uniform_int_distribution{300, kill == 1 ? 3000 : 6000}(random)};
         // A click outside the window would never buy or claim, and every kill would land before the save.
         if (plan.decisive) {
             EXPECT_TRUE(Rect({}, kWindowSize).contains(*plan.decisive)) << *plan.decisive;
         }
-        if (plan.decisive && onTheWay) {
-            // The kill falls anywhere from before the click is taken to after its frame has been saved.
-            watch.emplace(data.path());
-            killAfter = decisive.sendAndWait(window, *plan.decisive, desktop.display(), clicks, *watch, random);
-            timing = decisive.timing;
+        const bool clicked = plan.decisive && onTheWay && tally;
+        if (clicked) {
+            // The program is idle until the click is taken, so that every write counted from here is its save's.
+            tally->arm();
+            const auto [x, y] = RealWindow::pixelOf(*plan.decisive);
+            const auto click = [&] {
+                clicks.emplace(Process::Words{"xdotool", "mousemove", "--window", window, std::to_string(x),
+                                              std::to_string(y), "click", "1"},
+                               std::vector<std::string>{desktop.display()});
+            };
+            click();
+            if (moment->atWrite) tally->waitForTheSave(program, click);
+            killAfter = moment->after;
         } else {
             clicks.emplace(randomInputs(window, plan.spots, random), std::vector<std::string>{desktop.display()});
         }
         std::this_thread::sleep_for(killAfter);
         program.signal(SIGKILL);
-        const bool writtenBeforeTheKill = watch && watch->wasWritten();
         // The back key on the title may have quit the game before.
         ASSERT_THAT(program.waitForExit(), testing::AnyOf(-SIGKILL, 0)) << program.output();
 
         ASSERT_EQ(runSql(data / "save.db", "PRAGMA integrity_check"), "ok\n");
         const Save after = read(data / "save.db");
         EXPECT_EQ(faultsOf(aim, before, after), "");
-        ++landed[landing(aim, kill, onTheWay, isDone(aim, after), timing, writtenBeforeTheKill)];
+        const bool done = isDone(aim, after);
+        if (sweeping && clicked && tally->killed()) {
+            killedAt.push_back(*sweptWrite);
+            *sweptWrite += kCasesAtAClick;
+            missed = 0;
+        } else if (sweeping && clicked && tally->count() > 0) {
+            // The save was over before the write that this kill waited for: it was whole, with the click in it.
+            writesOfTheSave = tally->count();
+            sweptWrite.reset();
+            EXPECT_TRUE(done) << "the click's save of " << writesOfTheSave << " writes left it undone";
+        } else if (sweeping) {
+            // On a very busy machine a click on the way may land before what it is for has settled, and the click
+            // that buys or claims never comes; the same write is aimed at again on a new run.
+            ASSERT_LT(++missed, 3) << "three runs in a row, nothing was saved after the click; the last run logged:\n"
+                                   << program.output();
+        }
+        afterAWrite = afterAWrite || (clicked && tally->count() > 0);
+        ++landed[landing(aim, kill, onTheWay, done, clicked ? moment : std::nullopt, tally ? &*tally : nullptr)];
     }
     Process last = desktop.start(data.path());
     EXPECT_TRUE(last.waitForOutput("Orbelin : MainScreen")) << last.output();
-    if (auto& latencies = decisive.latencies; !latencies.empty()) {
-        std::ranges::sort(latencies);
-        std::cout << "from a click to its save: " << latencies.front() << " to " << latencies.back() << " us, median "
-                  << latencies.at(latencies.size() / 2) << " us\n";
+    if (aimed != Aim::Play) {
+        EXPECT_TRUE(afterAWrite) << "no kill fell after a write of the click's save";
+        std::cout << "the click's save took " << writesOfTheSave << " writes to the save; killed right after writes "
+                  << joined(killedAt) << "\n";
     }
     for (const auto& [where, count] : landed) {
         testing::Test::RecordProperty(where, count);
@@ -436,29 +507,20 @@ void killAgainAndAgain(Aim aimed, int caseNumber) {
     }
 }
 
-// The kills are spread over cases, two at each aim, so that each case ends well within its time on a busy machine.
-struct Kills {
-    Aim aim;
-    int caseNumber;
-};
-
-void PrintTo(const Kills& kills, std::ostream* out) { *out << static_cast<int>(kills.aim) << kills.caseNumber; }
-
 class Kill : public testing::TestWithParam<Kills> {};
 
-TEST_P(Kill, AtAnyMomentLeavesASaveThatOpensWithNothingHalfDone) {
-    killAgainAndAgain(GetParam().aim, GetParam().caseNumber);
+TEST_P(Kill, AtAnyMomentLeavesASaveThatOpensWithNothingHalfDone) { killAgainAndAgain(GetParam()); }
+
+std::vector<Kills> allCases() {
+    std::vector<Kills> cases{{Aim::Play, 1}, {Aim::Play, 2}};
+    for (const Aim aim : {Aim::Purchase, Aim::Claim}) {
+        for (int number = 1; number <= kCasesAtAClick; ++number) cases.push_back({aim, number});
+    }
+    return cases;
 }
 
-std::string nameOf(const testing::TestParamInfo<Kills>& info) {
-    const std::array names{"play", "purchase", "claim"};
-    return fmt::format("{}_{}", names.at(static_cast<std::size_t>(info.param.aim)), info.param.caseNumber);
-}
-
-INSTANTIATE_TEST_SUITE_P(At, Kill,
-                         testing::Values(Kills{Aim::Play, 1}, Kills{Aim::Play, 2}, Kills{Aim::Purchase, 1},
-                                         Kills{Aim::Purchase, 2}, Kills{Aim::Claim, 1}, Kills{Aim::Claim, 2}),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(At, Kill, testing::ValuesIn(allCases()),
+                         [](const testing::TestParamInfo<Kills>& info) { return nameOf(info.param); });
 
 }  // namespace
 }  // namespace parvola

@@ -62,8 +62,9 @@ RealWindow::~RealWindow() {
     server_.waitForExit();
 }
 
-Process RealWindow::start(const std::filesystem::path& data) {
-    return Process{{buildFolder() / "parvola", "--verbose", "--data-dir", data}, {display_}};
+Process RealWindow::start(const std::filesystem::path& data, Process::Words environment) {
+    environment.insert(environment.begin(), display_);
+    return Process{{buildFolder() / "parvola", "--verbose", "--data-dir", data}, environment};
 }
 
 std::string RealWindow::xdotool(Process::Words words) {

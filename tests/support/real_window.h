@@ -16,7 +16,8 @@ public:
     ~RealWindow();
     RealWindow(const RealWindow&) = delete;
 
-    Process start(const std::filesystem::path& data);
+    /// With `environment` (NAME=value) added to its own.
+    Process start(const std::filesystem::path& data, Process::Words environment = {});
     std::string xdotool(Process::Words words);
     /// The game's window, once it shows.
     std::string gameWindow();
