@@ -16,7 +16,7 @@ constexpr float kDrop = 80;
 constexpr float kButtonDrop = 60;
 constexpr Seconds kLeavesAfter = 400ms;
 /// The board hangs a little below the window's top, so that its icing keeps clear of the wallet's pills above it.
-constexpr Vec2 kUnderTheWallet{0, -8};
+constexpr Vec2 kUnderTheWallet{0, -12};
 /// Shop 4 shows less of the height: there the board goes down with the wallet bar, and to the middle.
 constexpr Vec2 kShop4Shift{50, -65 - 8};
 
