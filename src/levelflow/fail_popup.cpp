@@ -15,15 +15,17 @@ namespace {
 constexpr float kDrop = 80;
 constexpr float kButtonDrop = 60;
 constexpr Seconds kLeavesAfter = 400ms;
+/// The board hangs a little below the window's top, so that its icing keeps clear of the wallet's pills above it.
+constexpr Vec2 kUnderTheWallet{0, -12};
 /// Shop 4 shows less of the height: there the board goes down with the wallet bar, and to the middle.
-constexpr Vec2 kShop4Shift{50, -65};
+constexpr Vec2 kShop4Shift{50, -65 - 8};
 
 }  // namespace
 
 FailPopup::FailPopup()
     : ResultPopup("Quorrin  : FailPopup",
                   {.contentGrowth = 0s, .contentAnchor = {0.5f, 0.25f}, .childrenHop = true, .withSound = false}) {
-    if (isShop4()) content().setPosition(kShop4Shift);
+    content().setPosition(isShop4() ? kShop4Shift : kUnderTheWallet);
     Create_PlayArea();
 }
 

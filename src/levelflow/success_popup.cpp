@@ -25,7 +25,8 @@ namespace parvola {
 namespace {
 
 constexpr float kDrop = 15;
-constexpr Vec2 kShop4Shift{50, 0};
+/// In shop 4 the wallet stands lower: the board goes down with it, so that the title's stars keep clear of its pills.
+constexpr Vec2 kShop4Shift{50, -12};
 constexpr Vec2 kOutOfReach{100000, 100000};
 /// Where the coin puffs and bursts start, on the popup itself: they do not follow the board as it opens.
 constexpr Vec2 kCoinsPuffAt{477, 447 - kDrop};

@@ -126,6 +126,8 @@ const std::array<ShopLook, 4> kLooks{{
      .pauseMenuAt = {63, 0},
      .boardZ = 1,
      .boardAt = {0, -65},
+     // The panel stands lower here, and the shop's height stretches the overlay: the button goes down with them.
+     .upgradeStartAt = {590, 600},
      .tapTwiceZ = 5,
      .overlay = {.panelAbove = {568, 835},
                  .panelShown = {568, 635},

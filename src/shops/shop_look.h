@@ -50,6 +50,8 @@ struct ShopLook {
     int boardZ = 0;
     Vec2 boardAt;
     float upgradeScaleX = 1;
+    /// Where the upgrade overlay's Start button stands on it: below the top panel, whose letters it would cut.
+    Vec2 upgradeStartAt{590, 624};
     int tapTwiceZ = 0;
     OverlayLook overlay;
     std::vector<int> walkthroughSkips;

@@ -44,6 +44,7 @@ public:
     void UpdateMusicTimerCount() override { panel_->UpdateMusicTimerCount(); }
     Node* serveDirectlyButton() override { return serveDirectly_; }
     Vec2 pauseButtonPosition() const override { return look_.pauseAt; }
+    Vec2 startButtonPosition() const override { return look_.upgradeStartAt; }
 
     /// Shows every station whose level is reached; the upgrade popup runs it again after a purchase.
     void CheckItemUnlocked() override = 0;

@@ -47,7 +47,7 @@ Upgrade::Upgrade(UpgradeHost& shop)
     : Screen(1s),
       shop_(shop),
       back_(add<Sprite>({.z = 50}, "MainscreenBackButton.png")),
-      start_(add<Sprite>({.at = {590, 624}, .z = 50}, "StartBtn.png")) {
+      start_(add<Sprite>({.at = shop.startButtonPosition(), .z = 50}, "StartBtn.png")) {
     announceScreen("Tovaline : Upgrade");
     add<Sprite>({.at = kWindowCenter, .z = 49}, "Complete_PopupBg_Dark.png");
     music_ = addBoost(*this, "shop_1_music_powerup_btn.png", {174, 659}, {108, 5}, store().getInt(keys::kMusicBoosts));

@@ -19,6 +19,8 @@ public:
     virtual Node* serveDirectlyButton() = 0;
     /// Where the shop keeps its pause button, which the overlay's back button covers.
     virtual Vec2 pauseButtonPosition() const = 0;
+    /// Where the overlay's Start button stands on it, clear of the shop's top panel.
+    virtual Vec2 startButtonPosition() const = 0;
     /// Shows every station whose level is reached, or whose unlock level has been set to 0 by a purchase.
     virtual void CheckItemUnlocked() = 0;
     /// The achievement rows that an item counts when it is unlocked for the first time.

@@ -41,6 +41,9 @@ constexpr int kRimWidth = 3;
 constexpr float kCutAcross = 0.2f;
 /// The room that a plate keeps from another control, its shadow included: twice what letters keep.
 constexpr float kPlateRoom = 2 * kLabelRoom;
+/// A plate keeps twice that from a bar along the window's edge, as the walkthrough's plank from the top panel or a
+/// popup's board from the wallet: beside a long bar, a narrow gap reads as the two meeting.
+constexpr float kRoomFromABar = 2 * kPlateRoom;
 /// A picture nearly all of which lies over another is placed on it.
 constexpr float kLiesOn = 0.9f;
 /// A bar along the window's edge reaches no further into it than this share.
@@ -631,22 +634,33 @@ private:
         for (const Seen& label : labels_) {
             if (label.plate && !label.dimmed) plates.try_emplace(*label.plate, &label);
         }
+        std::map<const Node*, bool> alongTheEdge;
+        const auto atEdge = [&](const Node* control) {
+            const auto [place, isNew] = alongTheEdge.try_emplace(control);
+            if (isNew) place->second = atTheWindowsEdge(control);
+            return place->second;
+        };
         std::set<std::pair<const Node*, const Node*>> found;
         for (const auto& [plate, label] : plates) {
             const Node* own = controlOfDrawing(plate);
             if (isOverlay(drawing_.at(plate).node) || coversTheWindow(drawing_.at(plate))) continue;
-            const Rect reach = widened(drawing_.at(plate).bounds, kPlateRoom);
+            const Rect reach = widened(drawing_.at(plate).bounds, kRoomFromABar);
             for (std::size_t other = 0; other < drawing_.drawn().size(); ++other) {
                 const Drawn& drawn = drawing_.at(other);
                 const Node* control = controlOf(drawn.node);
                 if (other == plate || drawn.isLettering() || coversTheWindow(drawn) || control == own ||
                     isOverlay(drawn.node) || !labelled.contains(control) || found.contains({own, control}))
                     continue;
-                const Rect both = reach.intersected(widened(drawn.bounds, kPlateRoom));
                 // Bars and signs along one edge of the window hang one behind the other, as the Open sign behind
                 // the top panel.
-                if (!both.size.hasArea() || (atTheWindowsEdge(own) && atTheWindowsEdge(control))) continue;
-                const auto at = meeting(plate, other, both);
+                if (!reach.intersected(widened(drawn.bounds, kRoomFromABar)).size.hasArea()) continue;
+                const bool ownAtTheEdge = atEdge(own);
+                const bool otherAtTheEdge = atEdge(control);
+                if (ownAtTheEdge && otherAtTheEdge) continue;
+                const float room = ownAtTheEdge || otherAtTheEdge ? kRoomFromABar : kPlateRoom;
+                const Rect both = widened(drawing_.at(plate).bounds, room).intersected(widened(drawn.bounds, room));
+                if (!both.size.hasArea()) continue;
+                const auto at = meeting(plate, other, both, room);
                 if (at && !liesOn(std::max(plate, other), std::min(plate, other))) {
                     found.insert({own, control});
                     found.insert({control, own});
@@ -676,12 +690,12 @@ private:
         return static_cast<float>(on) >= kLiesOn * static_cast<float>(solid);
     }
 
-    /// A point where one drawing's pixels come within `kPlateRoom` of the other's, with no dimmer between them.
+    /// A point where one drawing's pixels come `within` so many units of the other's, with no dimmer between them.
     /// What is drawn counts, its soft shadow too.
-    std::optional<Vec2> meeting(std::size_t one, std::size_t other, const Rect& area) {
+    std::optional<Vec2> meeting(std::size_t one, std::size_t other, const Rect& area, float within) {
         const std::size_t lower = std::min(one, other);
         const std::size_t upper = std::max(one, other);
-        const auto room = static_cast<int>(kPlateRoom);
+        const auto room = static_cast<int>(within);
         const int left = static_cast<int>(std::floor(area.origin.x));
         const int bottom = static_cast<int>(std::floor(area.origin.y));
         const int columns = static_cast<int>(std::ceil(area.right())) - left;
