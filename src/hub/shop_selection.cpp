@@ -40,10 +40,11 @@ constexpr int kMoreAppsZ = 100;
 constexpr int kDailyRewardZ = 10001;
 
 /// A shop's name stands on a line just above its roof, bottom-aligned in its box: a long one takes a second line above
-/// the first, up to short of the star total, rather than shrink below about two thirds of the size of a short one.
+/// the first rather than shrink below about two thirds of the size of a short one. The street clips at its upper edge,
+/// short of the star total: the box reaches that edge with the upper line's leading, and holds two lines at 30.5.
 constexpr float kNameFromTop = -17.5f;
 TextStyle nameStyle() {
-    return {.font = kShopFont, .size = 48, .outline = {kBlack, 2}, .box = {350, 72}, .align = {0.5f, 0}};
+    return {.font = kShopFont, .size = 45.5f, .outline = {kBlack, 2}, .box = {350, 70.5f}, .align = {0.5f, 0}};
 }
 constexpr int kDailyRewardTag = 999;
 constexpr Seconds kDailyRewardDelay = 1.2s;

@@ -142,8 +142,8 @@ void SuccessPopup::addLevelCoins() {
 void SuccessPopup::addDiamond() {
     Layer& board = content();
     // The caption has the cream from the board's inner edge to the coins' board, and from the diamond up to the strip.
-    auto& caption = addTranslatedLabel(board, {.at = {255, 388 - kDrop}, .anchor = {0.28f, 0.4f}, .visible = false},
-                                       "Completion Reward", boardStyle(44, kBoardInk, {150, 56}));
+    auto& caption = addTranslatedLabel(board, {.at = {255, 388 - kDrop}, .anchor = {0.255f, 0.4f}, .visible = false},
+                                       "Completion Reward", boardStyle(44, kBoardInk, {165, 56}));
     auto& amount = board.add<Label>({.at = {248, 340 - kDrop}, .anchor = {0, 0.5f}, .visible = false}, "+1",
                                     TextStyle{.font = "comicbd_0.ttf", .size = 25, .color = kBoardInk});
     auto& shadow = board.add<Sprite>({.at = {309, 337 - kDrop}, .z = 1}, "SP_DiamondShadow.png");

@@ -51,6 +51,8 @@ ConnectWithFaceBook::ConnectWithFaceBook() : Popup("Quorrin : ConnectWithFaceBoo
             &addText(tab, {91, 40}, kTabTexts.at(page),
                      {.font = kFont, .size = 30, .color = first ? kWhite : kOrange, .box = {152, 40}});
     }
+    // The tabs are one row: a long word does not stand smaller than its neighbours.
+    fitAsOne({tabLabels_.at(kMessages), tabLabels_.at(kInvites), tabLabels_.at(kSupplies)});
     content().add<Sprite>({.at = kWindowCenter}, "CWF_Popup.png");
     addFriendsPage(kMessages);
     addFriendsPage(kInvites);

@@ -11,9 +11,13 @@ TextStyle labelStyle(Color color, Size box) {
     return {.font = "comicbd_0.ttf", .size = 40, .color = color, .box = box};
 }
 
+/// An answer fills its button's face: a long one takes two lines there rather than shrink to a third of the short
+/// one beside it, and a short one stands no larger than one line of the face allows.
 Sprite& addAnswer(Node& content, Vec2 at, const char* text) {
     auto& button = content.add<Sprite>({.at = at}, "OFG_Button.png");
-    addTranslatedLabel(button, {.at = {96, 43}}, text, labelStyle(kWhite, {145, 40}));
+    TextStyle style = labelStyle(kWhite, {145, 56});
+    style.size = 34.5f;
+    addTranslatedLabel(button, {.at = {96, 43}}, text, style);
     return button;
 }
 

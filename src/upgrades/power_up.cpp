@@ -141,8 +141,9 @@ void PowerUp::addSlot(int index) {
     slot.count = &slot.badge->add<Label>({.at = slot.badge->center(), .tag = 1111}, "1",
                                          TextStyle{.font = "comicbd_0.ttf", .size = 25});
     if (index == 0) {
+        // The offer's bar is longer than the refill's: its words take two lines of the width right of the play glyph.
         slot.status->setPicture("PU_watch-ad.png");
-        addTranslatedLabel(*slot.status, {.at = {106, 24}}, "Watch Ad to get it", gameFont(55, {108, 30}));
+        addTranslatedLabel(*slot.status, {.at = {106, 24}}, "Watch Ad to get it", gameFont(55, {150, 30}));
     } else {
         slot.status->add<Sprite>({.at = {46, 23}}, "PU_Diamond.png");
         slot.status->add<Label>({.at = {102, 24}}, fmt::format("{}", kRefillPrice),
@@ -174,7 +175,8 @@ void PowerUp::PowerUpSetInPopup(int index, int kind, bool locked, int unlockLeve
         return;
     }
     panel.add<Sprite>({.at = {middle, 200}}, kKindPictures.at(kind));
-    addTranslatedLabel(panel, {.at = {middle, 80}}, kKindNames.at(kind), gameFont(75, {125, 75}, kKindNameColor));
+    // The name has the card's width between its rims and the height between the picture's shadow and the bar.
+    addTranslatedLabel(panel, {.at = {middle, 80}}, kKindNames.at(kind), gameFont(75, {150, 80}, kKindNameColor));
     if (const int count = getManagePowerUPInView(kind); count != 0) {
         logDebug("getManagePowerUPInView(whichboost) = {}", count);
         WhichpopupDisplay(index, count);

@@ -31,6 +31,21 @@ TEST(Shots, hub_power_up) {
     SetManagePowerUPInView(kMoreCustomers, 0);
 }
 
+TEST(Shots, hub_power_up_offer) {
+    // With no stock, the first card offers a video: its words and the names in every language.
+    for (const auto& [language, suffix] :
+         {std::pair{13, ""}, std::pair{19, "_de"}, std::pair{29, "_ru"}, std::pair{54, "_pt"}, std::pair{4, "_fr"},
+          std::pair{10, "_es"}, std::pair{24, "_tr"}, std::pair{25, "_it"}}) {
+        Game game{{.draws = true}};
+        globals.LanguageID = language;
+        enterHub(game, 13);
+        game.tap(childOf<LevelScreen>(game)->levelButton(13));
+        game.advance(2.5s);
+        game.screenshot(std::string("hub_power_up_offer") + suffix);
+    }
+    globals.LanguageID = kDefaultLanguage;
+}
+
 TEST(Shots, hub_power_up_locked) {
     Game game{{.draws = true}};
     enterHub(game, 2);

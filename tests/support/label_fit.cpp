@@ -458,13 +458,36 @@ private:
                 seen = seen || kWindow.contains(at);
                 label.ink.push_back(at);
             }
-            if (clipped || !seen) continue;
+            if (!seen) continue;
             label.around = boundsOf(label.ink);
+            if (clipped) {
+                judgeClipped(label);
+                continue;
+            }
             const Vec2 middle = label.around.center();
             for (std::size_t later = index + 1; later < drawing_.drawn().size() && !label.dimmed; ++later)
                 label.dimmed = coversTheWindow(drawing_.at(later)) && drawing_.covers(later, middle);
             label.plate = drawing_.topmost(middle, index);
             labels_.push_back(std::move(label));
+        }
+    }
+
+    /// A label cut off by the edge of the view it scrolls in is only partly seen, as a row at the edge of a list is,
+    /// unless the picture it stands on shows whole there: then its letters stand out of the view, as a shop's name
+    /// above the street's upper edge would.
+    void judgeClipped(Seen& label) {
+        const Node* holder = lettersOf(label).node == nullptr ? nullptr : lettersOf(label).node->parent();
+        for (std::size_t index = 0; index < drawing_.drawn().size() && holder != nullptr; ++index) {
+            const Drawn& plate = drawing_.at(index);
+            if (plate.node != holder || plate.isLettering() || plate.fill) continue;
+            const Rect whole = plate.toWindow(Rect{{}, plate.picture.size()});
+            if (plate.bounds.size.width < whole.size.width - 1 || plate.bounds.size.height < whole.size.height - 1)
+                return;
+            label.plate = index;
+            const auto cut =
+                std::ranges::find_if(label.ink, [&](Vec2 at) { return !lettersOf(label).clip.contains(at); });
+            fault(label, "is cut off by the edge of the view it scrolls in, where its plate shows whole", *cut);
+            return;
         }
     }
 
